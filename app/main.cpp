@@ -1,0 +1,156 @@
+// primeval: the game. Headless, scripted and fixed-step runs use the same world as the window.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "tests/support/harness.h"
+#include "tests/support/script.h"
+
+namespace {
+
+constexpr const char* kVersion = "0.1.0";
+
+constexpr const char* kHelp = R"(usage: primeval [options]
+
+  --headless          run without a window (null renderer and audio)
+  --frames N          run N frames, then quit
+  --seed S            seed of the random source (default 1)
+  --fixed-step        advance every frame by exactly 1/60 s, as fast as possible
+  --data-dir DIR      where the saves live (default $XDG_DATA_HOME/primeval or ~/.local/share/primeval)
+  --resources DIR     text resources in DIR replace the built-in ones (e.g. DIR/loc.xml)
+  --script FILE       run the commands in FILE (see the README), then quit; exit 1 on a failed expectation
+  --dev               development build: the development log is written
+  --version           print the version and exit
+  --help              print this help and exit
+)";
+
+volatile std::sig_atomic_t gStopRequested = 0;
+void OnSignal(int) { gStopRequested = 1; }
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    uint64_t seed = 1;
+    bool fixedStep = false;
+    std::string dataDir;
+    std::string resourcesDir;
+    std::string script;
+    bool dev = false;
+};
+
+bool ParseLong(const char* text, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || errno == ERANGE) return false;
+    out = v;
+    return true;
+}
+
+// Returns an exit code when the program should stop now.
+std::optional<int> Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "primeval: %s needs %s\n", a.c_str(), what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            std::fputs(kHelp, stdout);
+            return 0;
+        } else if (a == "--version") {
+            std::printf("primeval %s\n", kVersion);
+            return 0;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--frames" || a == "--seed") {
+            const char* v = value("a number");
+            long n = 0;
+            if (!v || !ParseLong(v, n) || n < 0) {
+                if (v) std::fprintf(stderr, "primeval: %s needs a number of 0 or more, not \"%s\"\n", a.c_str(), v);
+                return 2;
+            }
+            if (a == "--frames")
+                o.frames = n;
+            else
+                o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--data-dir" || a == "--resources" || a == "--script") {
+            const char* v = value(a == "--script" ? "a file" : "a directory");
+            if (!v) return 2;
+            (a == "--data-dir" ? o.dataDir : a == "--resources" ? o.resourcesDir : o.script) = v;
+        } else {
+            std::fprintf(stderr, "primeval: unknown option \"%s\" (try --help)\n", a.c_str());
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto rc = Parse(argc, argv, options)) return *rc;
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!options.headless)
+        pe::Log::Info("this build has no window yet; running headless (use --headless to silence this)");
+
+    support::HarnessOptions h;
+    h.dataDir = options.dataDir.empty() ? pe::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
+    h.resourcesDir = options.resourcesDir;
+    h.seed = options.seed;
+    h.development = options.dev;
+    h.startScene = content::kStartScene;
+    std::error_code ec;
+    std::filesystem::create_directories(h.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "primeval: cannot create the data directory %s (%s)\n", h.dataDir.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    support::Harness harness(h);
+
+    int rc = 0;
+    if (!options.script.empty()) {
+        support::ScriptRunner runner(harness, std::cout, std::cerr);
+        rc = runner.RunFile(options.script);
+    } else {
+        using Clock = std::chrono::steady_clock;
+        const double step = harness.fixedStep();
+        auto last = Clock::now();
+        for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+            if (gStopRequested) harness.platform().Quit();
+            if (harness.platform().quitRequested()) break;
+            if (options.fixedStep) {
+                harness.world().Frame(step);
+                continue;
+            }
+            auto now = Clock::now();
+            double dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+            harness.world().Frame(dt);
+            int fps = harness.platform().targetFrameRate() > 0 ? harness.platform().targetFrameRate() : 60;
+            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+        }
+    }
+    harness.Quit();
+    return rc;
+}

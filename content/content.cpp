@@ -1,0 +1,10 @@
+#include "content/content.h"
+
+#include "content/scenes/scenes.h"
+#include "engine/core/world.h"
+
+namespace content {
+
+void InstallContent(pe::World& world) { RegisterScenes(world); }
+
+}  // namespace content

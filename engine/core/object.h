@@ -1,0 +1,175 @@
+#pragma once
+// Scene objects: name, tag, layer, active flag, hierarchy, transform and components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/math/math.h"
+
+namespace pe {
+
+class Scene;
+class World;
+
+class Object final : public Trackable {
+public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;  // 0..31
+
+    Scene& scene() const { return *scene_; }
+    World& world() const;
+
+    // --- active state
+    bool activeSelf() const { return activeSelf_; }
+    // True when this object and all its parents are active.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    // True once Destroy has been asked for; the object is removed at the end of the frame.
+    bool destroying() const { return destroying_; }
+
+    // --- hierarchy
+    Object* parent() const { return parent_; }
+    Object& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Object* child(int index) const;
+    const std::vector<Object*>& children() const { return children_; }
+    // Direct child by name, or a path of names separated by '/'.
+    Object* FindChild(std::string_view path) const;
+    // Depth-first, this object first, in hierarchy order.
+    template <typename F>
+    void ForEachInHierarchy(F&& f, bool includeInactive = true);
+    // Moves under `newParent` (nullptr: a root of its scene); keeps the world pose when asked.
+    void SetParent(Object* newParent, bool keepWorldPose = true);
+    int siblingIndex() const;
+    void SetSiblingIndex(int index);
+    bool IsChildOf(const Object& other) const;
+
+    // --- transform (local values are relative to the parent)
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const Vec3& p);
+    void SetLocalRotation(const Quat& r);
+    void SetLocalScale(const Vec3& s);
+    void SetLocalPose(const Vec3& p, const Quat& r);
+
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void SetPosition(const Vec3& p);
+    void SetRotation(const Quat& r);
+    void SetPose(const Vec3& p, const Quat& r);
+    const Mat4& LocalToWorld() const;
+    Mat4 WorldToLocal() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const;
+    Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
+    Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
+    Vec3 up() const { return rotation() * Vec3(0, 1, 0); }
+    Vec3 eulerAngles() const;  // degrees
+    void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
+    void Translate(const Vec3& delta, bool worldSpace = false);
+    void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
+    // Increases whenever this object's world pose may have changed (its own or a parent's move).
+    uint64_t poseVersion() const;
+
+    // --- components
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (!c->destroying_)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (includeInactive || o->activeInHierarchy_)
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        T* found = nullptr;
+        ForEachInHierarchy(
+            [&](Object& o) {
+                if (!found) found = o.GetComponent<T>();
+            },
+            includeInactive);
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        ForEachInHierarchy(
+            [&](Object& o) {
+                for (auto* t : o.GetComponents<T>()) out.push_back(t);
+            },
+            includeInactive);
+        return out;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the named operation on every component of this object that exposes it. Returns how many ran.
+    int CallOperation(std::string_view name, std::string_view argument = {});
+
+    ~Object() override;
+
+private:
+    friend class Scene;
+    friend class Component;
+    friend class World;
+    Object(Scene& scene, std::string name);
+
+    void Attach(std::unique_ptr<Component> c);
+    void RefreshActive(bool parentActive);
+    void MarkPoseDirty();
+    void UpdateWorldMatrix() const;
+
+    Scene* scene_;
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool destroying_ = false;
+    bool created_ = false;  // OnCreate has run for the components present at first activation
+
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+    mutable Mat4 worldMatrix_{1};
+    mutable bool worldDirty_ = true;
+    mutable uint64_t poseVersion_ = 1;
+};
+
+template <typename F>
+void Object::ForEachInHierarchy(F&& f, bool includeInactive) {
+    if (!includeInactive && !activeInHierarchy_) return;
+    f(*this);
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInHierarchy(f, includeInactive);
+}
+
+}  // namespace pe

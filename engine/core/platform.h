@@ -1,0 +1,92 @@
+#pragma once
+// What the game may ask of the device: which platform runs, the language, the frame rate, quitting; and
+// the application events (pause, focus, quit) delivered to components.
+#include <deque>
+#include <utility>
+#include <string>
+
+namespace pe {
+
+class World;
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, WebGLPlayer };
+
+const char* RuntimePlatformName(RuntimePlatform p);
+
+// The system language as a platform name ("English", "German", "Russian", ...) from a POSIX locale
+// string such as "de_DE.UTF-8"; "English" when unknown.
+std::string LanguageFromLocale(const std::string& locale);
+// The locale environment (LC_ALL, LC_MESSAGES, LANG) turned into a language name.
+std::string SystemLanguageFromEnvironment();
+
+enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    RuntimePlatform platform() const { return platform_; }
+    bool isEditor() const { return false; }
+    bool isDevelopmentBuild() const { return development_; }
+    void SetDevelopmentBuild(bool on) { development_ = on; }
+    const std::string& systemLanguage() const { return language_; }
+    void SetSystemLanguage(std::string language) { language_ = std::move(language); }
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    bool runInBackground() const { return runInBackground_; }
+    void SetRunInBackground(bool on) { runInBackground_ = on; }
+    // Cursor lock (relative mouse mode in a window) and visibility.
+    virtual void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+    bool cursorLocked() const { return cursorLocked_; }
+    virtual void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+    bool cursorVisible() const { return cursorVisible_; }
+
+    // Size of the screen (the window's drawable area) in pixels; headless: 1280 x 720.
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+
+    // Whether the window (or the headless run) is a device with a screen: false headless.
+    virtual bool HasWindow() const { return false; }
+
+    // Asks the application to quit at the end of this frame (after OnAppQuit reaches every component).
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Events waiting to be delivered at the start of the next frame.
+    std::deque<AppEvent> TakeEvents() { return std::exchange(events_, {}); }
+    // Lets the platform gather events (the window's event pump); headless: nothing.
+    virtual void PumpEvents(World&) {}
+
+protected:
+    Platform() = default;
+    void Post(AppEvent e) { events_.push_back(e); }
+
+    RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
+    std::string language_ = "English";
+    bool development_ = false;
+    bool runInBackground_ = false;
+    int targetFrameRate_ = -1;
+    bool quitRequested_ = false;
+    int screenWidth_ = 1280;
+    int screenHeight_ = 720;
+    bool cursorLocked_ = false;
+    bool cursorVisible_ = true;
+    std::deque<AppEvent> events_;
+};
+
+// No window. Tests inject the application's pause, resume, focus and quit events.
+class HeadlessPlatform final : public Platform {
+public:
+    HeadlessPlatform() { language_ = SystemLanguageFromEnvironment(); }
+    void InjectPause(bool paused) { Post(paused ? AppEvent::Pause : AppEvent::Resume); }
+    void InjectFocus(bool focused) { Post(focused ? AppEvent::FocusGained : AppEvent::FocusLost); }
+    void InjectQuit() { Post(AppEvent::Quit); }
+    // Pretends to be another platform, so that platform checks can be tried.
+    void SetPlatform(RuntimePlatform p) { platform_ = p; }
+};
+
+}  // namespace pe

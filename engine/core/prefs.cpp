@@ -1,0 +1,97 @@
+#include "engine/core/prefs.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/log.h"
+#include "engine/core/memory_store.h"
+
+namespace pe {
+namespace fs = std::filesystem;
+
+std::vector<PrefKind> PreferenceStore::KindsOf(const std::string& key) const {
+    std::vector<PrefKind> kinds;
+    if (FindInt(key)) kinds.push_back(PrefKind::Int);
+    if (FindFloat(key)) kinds.push_back(PrefKind::Float);
+    if (FindString(key)) kinds.push_back(PrefKind::String);
+    return kinds;
+}
+
+std::unique_ptr<PreferenceStore> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }
+
+fs::path MoveAside(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(file, ec))) return {};
+
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    fs::path base = file;
+    base += ".damaged-";
+    base += stamp;
+
+    // Only this process writes the data directory, so checking for a free name before the rename is enough.
+    constexpr int kMaxSuffix = 10000;
+    for (int suffix = 0; suffix < kMaxSuffix; ++suffix) {
+        fs::path candidate = base;
+        if (suffix > 0) candidate += "-" + std::to_string(suffix);
+        // Anything but a clean "not found" (an existing entry, an unreadable folder) rules the name out.
+        std::error_code statError;
+        if (fs::symlink_status(candidate, statError).type() != fs::file_type::not_found) continue;
+        fs::rename(file, candidate, ec);
+        return ec ? fs::path{} : candidate;
+    }
+    return {};
+}
+
+namespace {
+PreferenceStore* installedMain = nullptr;
+PreferenceStore* installedFile = nullptr;
+
+[[noreturn]] void AbortNotInstalled(const char* which) {
+    std::string text = Fmt("Prefs::{}() called but no {} is installed; call Prefs::Install at start-up",
+                           which, which == std::string_view("Main") ? "preference store" : "file store");
+    Log::Error(text);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::abort();
+}
+}  // namespace
+
+void Prefs::Install(PreferenceStore* preferences, PreferenceStore* fileStore) {
+    installedMain = preferences;
+    installedFile = fileStore;
+}
+
+PreferenceStore& Prefs::Main() {
+    if (!installedMain) AbortNotInstalled("Main");
+    return *installedMain;
+}
+
+PreferenceStore& Prefs::File() {
+    if (!installedFile) AbortNotInstalled("File");
+    return *installedFile;
+}
+
+bool Prefs::Installed() { return installedMain && installedFile; }
+
+fs::path DefaultDataDirectory() {
+    // Relative values of XDG_DATA_HOME are invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return fs::path(xdg) / "primeval";
+    fs::path home;
+    if (const char* env = std::getenv("HOME"); env && env[0] != '\0') {
+        home = env;
+    } else if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) {
+        home = entry->pw_dir;
+    }
+    if (home.empty()) return fs::path("primeval");
+    return home / ".local" / "share" / "primeval";
+}
+
+}  // namespace pe

@@ -1,0 +1,62 @@
+#pragma once
+// Tweens: a value of the object (scale, position, colour, alpha) moved from `from` to `to` over `duration`,
+// forward or backward. They report finishing through `onFinished`.
+#include "engine/core/component.h"
+#include "engine/core/signal.h"
+#include "engine/math/math.h"
+
+namespace pe {
+
+class Tween : public Component {
+public:
+    enum class Style { Once, Loop, PingPong };
+
+    float duration = 0.3f;       // seconds
+    float delay = 0;             // seconds before a forward or backward play starts moving
+    Style style = Style::Once;
+    bool ignoreTimeScale = true; // interface tweens run in real time by default
+    SceneEvent<> onFinished;
+
+    // Plays towards `to` (forward) or towards `from` (backward) from where the tween stands now.
+    void Play(bool forward);
+    void PlayForward() { Play(true); }
+    void PlayReverse() { Play(false); }
+    // Jumps to the start (factor 0) and applies it, without playing.
+    void ResetToBeginning();
+    // 0 at `from`, 1 at `to`.
+    float factor() const { return factor_; }
+    bool playing() const { return playing_; }
+    bool forward() const { return direction_ > 0; }
+
+    void OnUpdate() override;
+
+protected:
+    // Applies the value for factor `f` (0..1) to the object.
+    virtual void Apply(float f) = 0;
+
+private:
+    float factor_ = 0;
+    float direction_ = 1;
+    float delayLeft_ = 0;
+    bool playing_ = false;
+};
+
+class TweenScale : public Tween {
+public:
+    Vec3 from{1, 1, 1};
+    Vec3 to{1.2f, 1.2f, 1.2f};
+
+protected:
+    void Apply(float f) override;
+};
+
+class TweenPosition : public Tween {
+public:
+    Vec3 from{0};
+    Vec3 to{0};
+
+protected:
+    void Apply(float f) override;
+};
+
+}  // namespace pe

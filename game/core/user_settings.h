@@ -1,0 +1,36 @@
+#pragma once
+// The user's sound and music switches and volumes, process-wide, with change notifications.
+#include "engine/core/signal.h"
+
+using ChangeSettingsEvent = pe::Signal<>;
+
+class UserSettings {
+public:
+    static bool SoundEnabled() { return soundEnabled; }
+    static bool MusicEnabled() { return musicEnabled; }
+    static float SoundVolume() { return soundVolume; }
+    static float MusicVolume() { return musicVolume; }
+
+    // Loads the four fields: "sound" and "music" (int, 1; above 0 is on), "sound_vol" and "music_vol"
+    // (float, 0.5).
+    static void ReadPrefs();
+    // Each setter assigns the field, writes the store, then notifies.
+    static void SetSoundEnabled(bool value);
+    static void SetMusicEnabled(bool value);
+    static void SetSoundVolume(float value);
+    static void SetMusicVolume(float value);
+
+    static bool IntToBool(int value) { return value > 0; }
+    static int BoolToInt(bool value) { return value ? 1 : 0; }
+    static void ResetFields();
+
+    static inline ChangeSettingsEvent SoundChanged;
+    static inline ChangeSettingsEvent MusicChanged;
+    static inline ChangeSettingsEvent SoundVolumeChanged;
+    static inline ChangeSettingsEvent MusicVolumeChanged;
+
+    static inline bool soundEnabled = false;
+    static inline bool musicEnabled = false;
+    static inline float soundVolume = 0;
+    static inline float musicVolume = 0;
+};

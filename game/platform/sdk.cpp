@@ -1,0 +1,20 @@
+#include "game/platform/sdk.h"
+
+#include "engine/core/log.h"
+
+void SDK::CallActivity(const char* method) {
+    // The activity bridge arrives with the Android host; until then there is nothing to call.
+    pe::Log::Warning(pe::Fmt("SDK: no Android activity bridge in this build; \"{}\" not sent", method));
+}
+
+void SDK::exitGame() {
+    pe::Log::Info("EXIT");
+    if (!OnAndroid()) return;
+    CallActivity("exitGame");
+}
+
+void SDK::showRewardVideo() {
+    pe::Log::Info("RewardVideo");
+    if (!OnAndroid()) return;
+    CallActivity("onShowRewardVideo");
+}

@@ -1,0 +1,110 @@
+#include "tests/support/harness.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "content/content.h"
+#include "engine/core/log.h"
+#include "engine/ui/widget.h"
+#include "game/core/user_settings.h"
+#include "game/core/vn_game_setting.h"
+#include "game/platform/mouse_lock.h"
+#include "game/platform/sdk.h"
+
+namespace support {
+
+std::filesystem::path PreferenceFile(const std::filesystem::path& dataDir) { return dataDir / "prefs.db"; }
+std::filesystem::path FileStoreFile(const std::filesystem::path& dataDir) { return dataDir / "filestore.json"; }
+
+Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
+    if (options_.dataDir.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "primeval-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            pe::Log::Error("harness: cannot make a temporary data directory");
+            std::abort();
+        }
+        dataDir_ = pattern;
+        ownsDataDir_ = true;
+    } else {
+        dataDir_ = options_.dataDir;
+    }
+    pe::Log::SetDevelopment(options_.development);
+    prefs_ = pe::OpenPreferenceStore(PreferenceFile(dataDir_));
+    fileStore_ = pe::OpenFileStore(FileStoreFile(dataDir_));
+    pe::Prefs::Install(prefs_.get(), fileStore_.get());
+    // The progress and settings classes are process-wide; a new run starts them from nothing.
+    VnGameSetting::ResetFields();
+    UserSettings::ResetFields();
+
+    if (options_.platform) {
+        platform_ = options_.platform;
+    } else {
+        ownedPlatform_ = std::make_unique<pe::HeadlessPlatform>();
+        platform_ = ownedPlatform_.get();
+    }
+    platform_->SetDevelopmentBuild(options_.development);
+    MouseLock::Bind(platform_);
+    SDK::Bind(platform_);
+
+    world_ = std::make_unique<pe::World>(*platform_, pe::WorldOptions{.seed = options_.seed});
+    input_ = &world_->AddService(std::make_unique<pe::Input>());
+    if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);
+    if (options_.installContent) content::InstallContent(*world_);
+    if (!options_.startScene.empty()) LoadScene(options_.startScene);
+}
+
+Harness::~Harness() {
+    world_.reset();
+    MouseLock::Bind(nullptr);
+    SDK::Bind(nullptr);
+    pe::Prefs::Install(nullptr, nullptr);
+    fileStore_.reset();
+    prefs_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
+}
+
+bool Harness::LoadScene(std::string_view name) {
+    if (!world_->CanLoad(name)) {
+        pe::Log::Error(pe::Fmt("harness: no scene \"{}\" in the build list", name));
+        return false;
+    }
+    world_->LoadScene(name);
+    // The switch happens at the end of a frame.
+    world_->Frame(0);
+    return true;
+}
+
+pe::Scene& Harness::Build(std::string name, const std::function<void(pe::Scene&)>& build) {
+    return world_->LoadSceneNow(std::move(name), build);
+}
+
+void Harness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world_->Frame(options_.fixedStepSeconds);
+}
+
+void Harness::StepSeconds(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / options_.fixedStepSeconds - 1e-9));
+    Step(frames);
+}
+
+bool Harness::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) return true;
+        Step();
+    }
+    return predicate();
+}
+
+std::optional<std::string> Harness::Text(std::string_view objectName) const {
+    pe::Object* o = world_->Find(objectName);
+    if (!o) return std::nullopt;
+    if (auto* label = o->GetComponent<pe::Label>()) return label->text;
+    return std::nullopt;
+}
+
+void Harness::Quit() { world_->DeliverQuit(); }
+
+}  // namespace support

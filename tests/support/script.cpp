@@ -1,0 +1,332 @@
+#include "tests/support/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/widget.h"
+
+namespace support {
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+// The text after the first `n` words, as written (for string values with spaces).
+std::string RestAfter(const std::string& line, int n) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    pos = line.find_first_not_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+    std::string rest = line.substr(pos);
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    return rest;
+}
+
+template <typename T>
+bool ParseNumber(const std::string& s, T& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        char* end = nullptr;
+        errno = 0;
+        double v = std::strtod(s.c_str(), &end);
+        if (s.empty() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+        value = static_cast<T>(v);
+        return true;
+    } else {
+        auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        return ec == std::errc() && ptr == s.data() + s.size();
+    }
+}
+
+bool ParseBool(const std::string& s, bool& value) {
+    if (s == "true" || s == "1" || s == "yes" || s == "on") {
+        value = true;
+        return true;
+    }
+    if (s == "false" || s == "0" || s == "no" || s == "off") {
+        value = false;
+        return true;
+    }
+    return false;
+}
+
+std::optional<pe::PrefKind> KindFromWord(const std::string& w) {
+    if (w == "int") return pe::PrefKind::Int;
+    if (w == "float") return pe::PrefKind::Float;
+    if (w == "string") return pe::PrefKind::String;
+    return std::nullopt;
+}
+
+const char* KindName(pe::PrefKind k) {
+    switch (k) {
+        case pe::PrefKind::Int: return "int";
+        case pe::PrefKind::Float: return "float";
+        case pe::PrefKind::String: return "string";
+    }
+    return "?";
+}
+
+std::string FloatText(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+std::optional<std::string> ReadPref(pe::PreferenceStore& store, pe::PrefKind kind, const std::string& key) {
+    switch (kind) {
+        case pe::PrefKind::Int:
+            if (auto v = store.FindInt(key)) return std::to_string(*v);
+            break;
+        case pe::PrefKind::Float:
+            if (auto v = store.FindFloat(key)) return FloatText(*v);
+            break;
+        case pe::PrefKind::String:
+            if (auto v = store.FindString(key)) return *v;
+            break;
+    }
+    return std::nullopt;
+}
+
+void PrintTree(std::ostream& out, pe::Object& o, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << o.name;
+    if (!o.activeSelf()) out << " (inactive)";
+    if (o.tag != "Untagged") out << " [" << o.tag << "]";
+    std::string types;
+    for (const auto& c : o.components()) {
+        if (c->destroying()) continue;
+        types += types.empty() ? "" : ", ";
+        types += c->TypeName();
+    }
+    if (!types.empty()) out << " : " << types;
+    out << '\n';
+    for (pe::Object* c : o.children()) PrintTree(out, *c, depth + 1);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err)
+    : harness_(harness), out_(out), err_(err) {}
+
+int ScriptRunner::Fail(int code, const std::string& message) {
+    err_ << source_ << ':' << line_ << ": " << message << '\n';
+    return code;
+}
+
+int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err_ << "script: cannot read " << file.string() << '\n';
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return RunText(text.str(), file.string());
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& sourceName) {
+    source_ = sourceName;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (int rc = RunLine(line, number); rc != 0) return rc;
+        if (harness_.platform().quitRequested()) break;
+    }
+    return 0;
+}
+
+int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
+    line_ = lineNumber;
+    std::string line = rawLine;
+    if (auto hash = line.find('#'); hash != std::string::npos && line.find_first_not_of(" \t") == hash)
+        return 0;
+    auto words = Split(line);
+    if (words.empty()) return 0;
+    const std::string& cmd = words[0];
+    auto need = [&](std::size_t n) { return words.size() >= n + 1; };
+    auto usage = [&](const char* form) { return Fail(2, std::string("usage: ") + form); };
+
+    if (cmd == "frames") {
+        int n = 0;
+        if (!need(1) || !ParseNumber(words[1], n) || n < 0) return usage("frames N");
+        harness_.Step(n);
+        return 0;
+    }
+    if (cmd == "seconds") {
+        double s = 0;
+        if (!need(1) || !ParseNumber(words[1], s) || s < 0) return usage("seconds S");
+        harness_.StepSeconds(s);
+        return 0;
+    }
+    if (cmd == "key" || cmd == "hold" || cmd == "release") {
+        if (!need(1)) return usage("key|hold|release NAME");
+        auto key = pe::KeyFromName(words[1]);
+        if (!key) return Fail(2, "unknown key \"" + words[1] + "\"");
+        if (cmd == "key") {
+            // Down for one frame, up the next.
+            harness_.PressKey(*key);
+            harness_.Step(2);
+        } else if (cmd == "hold") {
+            harness_.HoldKey(*key);
+            harness_.Step(1);
+        } else {
+            harness_.ReleaseKey(*key);
+            harness_.Step(1);
+        }
+        return 0;
+    }
+    if (cmd == "set-pref") {
+        if (!need(3)) return usage("set-pref int|float|string KEY VALUE");
+        auto kind = KindFromWord(words[1]);
+        if (!kind) return usage("set-pref int|float|string KEY VALUE");
+        const std::string& key = words[2];
+        auto& store = harness_.prefs();
+        if (*kind == pe::PrefKind::Int) {
+            int32_t v = 0;
+            if (!ParseNumber(words[3], v)) return Fail(2, "set-pref: \"" + words[3] + "\" is not an int");
+            store.SetInt(key, v);
+        } else if (*kind == pe::PrefKind::Float) {
+            float v = 0;
+            if (!ParseNumber(words[3], v)) return Fail(2, "set-pref: \"" + words[3] + "\" is not a float");
+            store.SetFloat(key, v);
+        } else {
+            store.SetString(key, RestAfter(line, 3));
+        }
+        return 0;
+    }
+    if (cmd == "print-pref" || cmd == "expect-pref") {
+        const bool expect = cmd == "expect-pref";
+        std::size_t at = 1;
+        std::optional<pe::PrefKind> kind;
+        if (need(1) && KindFromWord(words[1]) && need(expect ? 3 : 2)) {
+            kind = KindFromWord(words[1]);
+            at = 2;
+        }
+        if (!need(at + (expect ? 1 : 0)))
+            return usage(expect ? "expect-pref [int|float|string] KEY VALUE" : "print-pref [int|float|string] KEY");
+        const std::string& key = words[at];
+        auto& store = harness_.prefs();
+        if (!kind) {
+            auto kinds = store.KindsOf(key);
+            if (kinds.size() > 1) {
+                std::string list;
+                for (auto k : kinds) list += std::string(list.empty() ? "" : ", ") + KindName(k);
+                return Fail(1, cmd + " " + key + ": the key holds several kinds (" + list +
+                                   "); name the kind");
+            }
+            if (kinds.size() == 1) kind = kinds[0];
+        }
+        std::optional<std::string> actual = kind ? ReadPref(store, *kind, key) : std::nullopt;
+        if (!expect) {
+            out_ << key << " = " << (actual ? *actual : "(missing)") << '\n';
+            return 0;
+        }
+        std::string expected = RestAfter(line, static_cast<int>(at) + 1);
+        bool ok = false;
+        if (actual) {
+            if (*kind == pe::PrefKind::Float) {
+                float e = 0, a = 0;
+                ok = ParseNumber(expected, e) && ParseNumber(*actual, a) &&
+                     std::abs(e - a) <= 1e-6f * std::max(1.0f, std::abs(e));
+            } else if (*kind == pe::PrefKind::Int) {
+                int32_t e = 0;
+                ok = ParseNumber(expected, e) && std::to_string(e) == *actual;
+            } else {
+                ok = expected == *actual;
+            }
+        }
+        if (!ok)
+            return Fail(1, "expect-pref " + key + ": expected " + expected + ", found " +
+                               (actual ? *actual + " (" + KindName(*kind) + ")" : "(missing)"));
+        return 0;
+    }
+    if (cmd == "print-scene") {
+        out_ << harness_.world().activeScene().name() << '\n';
+        return 0;
+    }
+    if (cmd == "expect-scene") {
+        if (!need(1)) return usage("expect-scene NAME");
+        const std::string& actual = harness_.world().activeScene().name();
+        if (actual != words[1]) return Fail(1, "expect-scene: expected " + words[1] + ", found " + actual);
+        return 0;
+    }
+    if (cmd == "print-tree") {
+        out_ << "scene " << harness_.world().activeScene().name() << '\n';
+        for (pe::Object* root : harness_.world().activeScene().Roots()) PrintTree(out_, *root, 1);
+        auto kept = harness_.world().persistentScene().Roots();
+        if (!kept.empty()) {
+            out_ << "kept across scenes\n";
+            for (pe::Object* root : kept) PrintTree(out_, *root, 1);
+        }
+        return 0;
+    }
+    if (cmd == "expect-active") {
+        bool want = false;
+        if (!need(2) || !ParseBool(words[2], want)) return usage("expect-active OBJECT true|false");
+        bool actual = harness_.Find(words[1]) != nullptr;
+        if (actual != want)
+            return Fail(1, "expect-active " + words[1] + ": expected " + (want ? "true" : "false") + ", found " +
+                               (actual ? "true" : "false"));
+        return 0;
+    }
+    if (cmd == "expect-text") {
+        if (!need(1)) return usage("expect-text OBJECT TEXT");
+        std::string expected = RestAfter(line, 2);
+        auto actual = harness_.Text(words[1]);
+        if (!actual) return Fail(1, "expect-text " + words[1] + ": no active object with a label by that name");
+        if (*actual != expected)
+            return Fail(1, "expect-text " + words[1] + ": expected \"" + expected + "\", found \"" + *actual + "\"");
+        return 0;
+    }
+    if (cmd == "call") {
+        if (!need(2)) return usage("call OBJECT OPERATION [ARGUMENT]");
+        pe::Object* o = harness_.Find(words[1]);
+        if (!o) return Fail(1, "call: no active object \"" + words[1] + "\"");
+        if (o->CallOperation(words[2], RestAfter(line, 3)) == 0)
+            return Fail(1, "call: no component of \"" + words[1] + "\" has the operation " + words[2]);
+        return 0;
+    }
+    if (cmd == "focus" || cmd == "pause") {
+        bool value = false;
+        if (!need(1) || !ParseBool(words[1], value)) return usage("focus|pause true|false");
+        auto* headless = harness_.headless();
+        if (!headless) return Fail(2, cmd + ": only a headless run takes injected application events");
+        if (cmd == "focus")
+            headless->InjectFocus(value);
+        else
+            headless->InjectPause(value);
+        harness_.Step(1);
+        return 0;
+    }
+    if (cmd == "load-scene") {
+        if (!need(1)) return usage("load-scene NAME");
+        if (!harness_.LoadScene(words[1])) return Fail(1, "load-scene: no scene \"" + words[1] + "\"");
+        return 0;
+    }
+    if (cmd == "quit") {
+        harness_.Quit();
+        return 0;
+    }
+    return Fail(2, "unknown command \"" + cmd + "\"");
+}
+
+}  // namespace support
