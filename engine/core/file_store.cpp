@@ -1,9 +1,7 @@
 #include <cfloat>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/memory_store.h"
@@ -117,17 +115,18 @@ void FileStore::Load() {
     if (status.type() == fs::file_type::not_found) return;
 
     std::string bytes;
-    std::ifstream in(file_, std::ios::binary);
-    if (in) {
-        std::ostringstream content;
-        content << in.rdbuf();
-        bytes = std::move(content).str();
+    std::string error;
+    if (!fs::is_regular_file(status)) {
+        error = ec ? ec.message() : std::string("not a regular file");
+    } else {
+        ReadWholeFile(file_, bytes, error);
     }
-    if (!in || !fs::is_regular_file(status)) {
+    if (!error.empty()) {
+        // Not damaged as far as we know, just unreadable now: leave it for the player or a later run.
         mayReplaceFile_ = false;
         Log::Error(
             Fmt("file store: cannot read {} ({}); starting with defaults and leaving the file as it is",
-                file_.string(), ec ? ec.message() : std::string(std::strerror(errno))));
+                file_.string(), error));
         return;
     }
 

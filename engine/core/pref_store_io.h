@@ -13,6 +13,9 @@ bool CreateDirectoriesDurably(const std::filesystem::path& dir, std::string& err
 // Makes the directory's entries (a rename, a new file) durable.
 bool SyncDirectory(const std::filesystem::path& dir, std::string& error);
 
+// Reads the whole of a regular file into `bytes`.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, std::string& error);
+
 // Writes `bytes` to "<file>.tmp", syncs it, renames it over `file` and syncs the directory. On failure
 // `file` is left as it was and the temporary file is removed.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes, std::string& error);

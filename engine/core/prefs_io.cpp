@@ -73,6 +73,29 @@ bool CreateDirectoriesDurably(const fs::path& dir, std::string& error) {
     return true;
 }
 
+bool ReadWholeFile(const fs::path& file, std::string& bytes, std::string& error) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = Describe("opening", file, errno);
+        return false;
+    }
+    bytes.clear();
+    char buffer[16384];
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            error = Describe("reading", file, errno);
+            ::close(fd);
+            return false;
+        }
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return true;
+}
+
 bool WriteFileAtomically(const fs::path& file, std::string_view bytes, std::string& error) {
     fs::path dir = DirectoryOf(file);
     if (!CreateDirectoriesDurably(dir, error)) return false;

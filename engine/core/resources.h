@@ -22,14 +22,14 @@ public:
     // Registers a resource made on first load by `factory` and released again by UnloadUnused.
     template <typename T>
     void Register(const std::string& path, std::function<std::shared_ptr<T>()> factory) {
-        entries_[path] = Entry{std::type_index(typeid(T)), [f = std::move(factory)] {
+        entries_.insert_or_assign(path, Entry{std::type_index(typeid(T)), [f = std::move(factory)] {
                                    return std::static_pointer_cast<void>(f());
-                               }, nullptr};
+                               }, nullptr});
     }
     // Registers an already made resource; UnloadUnused never drops it.
     template <typename T>
     void Add(const std::string& path, std::shared_ptr<T> value) {
-        entries_[path] = Entry{std::type_index(typeid(T)), nullptr, std::static_pointer_cast<void>(value)};
+        entries_.insert_or_assign(path, Entry{std::type_index(typeid(T)), nullptr, std::static_pointer_cast<void>(value)});
     }
     // Registers a text resource (an override directory, when set, wins over it).
     void AddText(const std::string& path, std::string text);

@@ -105,6 +105,25 @@ TEST(FileStore, DamagedFileIsMovedAsideNeverOverwrittenAndStoreStartsFromDefault
     }
 }
 
+TEST(FileStore, FileThatCannotBeReadIsLeftInPlaceAndNeverReplaced) {
+    TempDir dir;
+    const auto file = dir / "prefs.json";
+    std::filesystem::create_directory(file);
+    WriteBytes(file / "keep", "player's things");
+    LogCapture log;
+    auto store = OpenFileStore(file);
+    auto errors = ErrorLines(log);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0]->text.find("cannot read " + file.string()), std::string::npos) << errors[0]->text;
+    EXPECT_TRUE(dir.AsideCopiesOf(file).empty());
+
+    store->SetInt("Level_unlocked_1", 1);
+    EXPECT_EQ(store->FindInt("Level_unlocked_1"), 1);
+    store->Save();  // refuses, and says so
+    EXPECT_EQ(ErrorLines(log).size(), 2u);
+    EXPECT_TRUE(HasBytes(file / "keep", "player's things"));
+}
+
 TEST(FileStore, ReadsWhatAnotherWriterMayPut) {
     // Sections may be missing, a float may be written as an integer, and the non-finite floats are spelled
     // as strings.

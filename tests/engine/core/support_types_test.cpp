@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/clock.h"
+#include "engine/core/platform.h"
+#include "engine/core/random.h"
+#include "tests/engine/core/test_world.h"
+
+namespace {
+
+TEST(WallClock, TextReadsBackToTheSameInstant) {
+    for (int32_t offset : {0, 3600, -5 * 3600 - 1800, 12 * 3600 + 2700}) {
+        pe::DateTime t{1766437629, offset};
+        auto back = pe::DateTime::Parse(t.ToText());
+        ASSERT_TRUE(back) << t.ToText();
+        EXPECT_EQ(*back, t) << t.ToText();
+    }
+    EXPECT_EQ((pe::DateTime{0, 0}.ToText()), "1970-01-01 00:00:00 +0000");
+    EXPECT_FALSE(pe::DateTime::Parse("yesterday"));
+    EXPECT_FALSE(pe::DateTime::Parse("2026-13-01 00:00:00"));
+
+    pe::ManualClock clock(pe::DateTime{1000, 0});
+    auto start = clock.Now();
+    clock.Advance(25 * 60);
+    EXPECT_EQ(clock.Now().SecondsSince(start), 1500);
+}
+
+TEST(Random, SeededRunsRepeatAndRangesHold) {
+    pe::Random a(7), b(7), c(8);
+    bool differs = false;
+    std::set<int> seen;
+    for (int i = 0; i < 1000; ++i) {
+        int x = a.Range(0, 5);
+        EXPECT_EQ(x, b.Range(0, 5));
+        differs |= x != c.Range(0, 5);
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 5);
+        seen.insert(x);
+        float f = a.Range(-2.0f, 3.0f);
+        b.Range(-2.0f, 3.0f);
+        c.Range(-2.0f, 3.0f);
+        EXPECT_GE(f, -2.0f);
+        EXPECT_LE(f, 3.0f);
+    }
+    EXPECT_TRUE(differs);
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(a.Range(3, 3), 3) << "an empty range gives its start";
+}
+
+TEST(Platform, LanguageFromLocale) {
+    EXPECT_EQ(pe::LanguageFromLocale("de_DE.UTF-8"), "German");
+    EXPECT_EQ(pe::LanguageFromLocale("ru_RU"), "Russian");
+    EXPECT_EQ(pe::LanguageFromLocale("fr"), "French");
+    EXPECT_EQ(pe::LanguageFromLocale("xx_YY"), "English");
+    pe::HeadlessPlatform p;
+    EXPECT_FALSE(p.isEditor());
+    EXPECT_EQ(p.platform(), pe::RuntimePlatform::LinuxPlayer);
+}
+
+}  // namespace
