@@ -40,7 +40,11 @@ fs::path MoveAside(const fs::path& file) {
     constexpr int kMaxSuffix = 10000;
     for (int suffix = 0; suffix < kMaxSuffix; ++suffix) {
         fs::path candidate = base;
-        if (suffix > 0) candidate += "-" + std::to_string(suffix);
+        if (suffix > 0) {
+            // Two appends rather than "-" + to_string: g++ 12 warns falsely on that temporary (-Wrestrict).
+            candidate += "-";
+            candidate += std::to_string(suffix);
+        }
         // Anything but a clean "not found" (an existing entry, an unreadable folder) rules the name out.
         std::error_code statError;
         if (fs::symlink_status(candidate, statError).type() != fs::file_type::not_found) continue;

@@ -1,0 +1,45 @@
+# make play   installs what is missing, builds the release configuration and starts the game
+# make test   installs what is missing, builds and runs the whole test suite
+# make bench  installs what is missing, builds and runs the benchmarks (medians of 5 runs)
+# make asan   the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# make fuzz   the fuzz targets (libFuzzer, clang), each for a bounded time
+# make format applies .clang-format to every source file
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps play test bench asan fuzz format clean
+
+deps:
+	@bash scripts/deps.sh
+
+build/release/build.ninja: CMakeLists.txt CMakePresets.json | deps
+	cmake --preset release
+
+build/asan/build.ninja: CMakeLists.txt CMakePresets.json | deps
+	cmake --preset asan
+
+play: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target primeval
+	./build/release/app/primeval $(ARGS)
+
+test: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	ctest --preset release -j $(JOBS)
+
+bench: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	bash scripts/bench.sh build/release
+
+asan: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target fuzz
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
