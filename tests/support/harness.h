@@ -34,6 +34,8 @@ struct HarnessOptions {
     std::string startScene;
     // The platform to run on; null: a headless platform owned by the harness.
     pe::Platform* platform = nullptr;
+    // Real sound output through OpenAL (a window run); otherwise the null device, whose clock still runs.
+    bool soundOutput = false;
 };
 
 class Harness {
