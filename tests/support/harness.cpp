@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "content/content.h"
+#include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/ui/widget.h"
@@ -49,6 +50,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 
     world_ = std::make_unique<pe::World>(*platform_, pe::WorldOptions{.seed = options_.seed});
     input_ = &world_->AddService(std::make_unique<pe::Input>());
+    world_->AddService(std::make_unique<pe::AnimatorSystem>());
     world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
     if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);
     if (options_.installContent) content::InstallContent(*world_);
