@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 
 namespace pe {
 
@@ -15,7 +17,26 @@ void Tween::Play(bool forwardDirection) {
 void Tween::ResetToBeginning() {
     factor_ = 0;
     playing_ = false;
-    Apply(0);
+    Apply(Eased(0));
+}
+
+void Tween::Sample(float f) {
+    factor_ = Clamp01(f);
+    Apply(Eased(factor_));
+}
+
+float Tween::Eased(float f) const {
+    switch (ease) {
+        case Ease::Linear:
+            return f;
+        case Ease::EaseIn:
+            return f * f;
+        case Ease::EaseOut:
+            return 1 - (1 - f) * (1 - f);
+        case Ease::EaseInOut:
+            return f < 0.5f ? 2 * f * f : 1 - 2 * (1 - f) * (1 - f);
+    }
+    return f;
 }
 
 void Tween::OnUpdate() {
@@ -30,20 +51,25 @@ void Tween::OnUpdate() {
     float step = duration > 0 ? dt / duration : 1.0f;
     factor_ += step * direction_;
     bool finished = false;
-    if (factor_ >= 1 || factor_ <= 0) {
+    // Steps of a frame rarely add up exactly, so an end within rounding counts as reached.
+    constexpr float kEpsilon = 1e-5f;
+    if (direction_ > 0 ? factor_ >= 1 - kEpsilon : factor_ <= kEpsilon) {
         switch (style) {
             case Style::Once:
-                factor_ = Clamp01(factor_);
+                factor_ = direction_ > 0 ? 1.0f : 0.0f;
                 finished = true;
                 break;
-            case Style::Loop: factor_ = direction_ > 0 ? factor_ - 1 : factor_ + 1; break;
+            case Style::Loop:
+                factor_ = direction_ > 0 ? factor_ - 1 : factor_ + 1;
+                break;
             case Style::PingPong:
-                factor_ = factor_ >= 1 ? 2 - factor_ : -factor_;
+                factor_ = direction_ > 0 ? 2 - factor_ : -factor_;
                 direction_ = -direction_;
                 break;
         }
+        factor_ = Clamp01(factor_);
     }
-    Apply(Clamp01(factor_));
+    Apply(Eased(factor_));
     if (finished) {
         playing_ = false;
         onFinished.Invoke();
@@ -52,5 +78,17 @@ void Tween::OnUpdate() {
 
 void TweenScale::Apply(float f) { object().SetLocalScale(from + (to - from) * f); }
 void TweenPosition::Apply(float f) { object().SetLocalPosition(from + (to - from) * f); }
+
+void TweenColor::Apply(float f) {
+    if (Widget* w = object().GetComponent<Widget>()) w->color = from + (to - from) * f;
+}
+
+void TweenAlpha::Apply(float f) {
+    float a = from + (to - from) * f;
+    if (CanvasGroup* g = object().GetComponent<CanvasGroup>())
+        g->alpha = a;
+    else if (Widget* w = object().GetComponent<Widget>())
+        w->color.w = a;
+}
 
 }  // namespace pe

@@ -7,6 +7,7 @@
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
@@ -50,6 +51,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 
     world_ = std::make_unique<pe::World>(*platform_, pe::WorldOptions{.seed = options_.seed});
     input_ = &world_->AddService(std::make_unique<pe::Input>());
+    // After the input: its start-of-frame pass reads this frame's pointer.
+    ui_ = &world_->AddService(std::make_unique<pe::UISystem>());
     world_->AddService(std::make_unique<pe::AnimatorSystem>());
     world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
     if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);
@@ -110,5 +113,17 @@ std::optional<std::string> Harness::Text(std::string_view objectName) const {
 }
 
 void Harness::Quit() { world_->DeliverQuit(); }
+
+bool Harness::Click(std::string_view objectName, std::string* why) {
+    pe::Object* o = world_->Find(objectName);
+    if (!o) {
+        if (why) *why = "no active object by that name";
+        return false;
+    }
+    if (!ui_->InjectClick(*o, why)) return false;
+    // Pressed in the next frame, released in the one after.
+    Step(2);
+    return true;
+}
 
 }  // namespace support

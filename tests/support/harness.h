@@ -16,6 +16,7 @@
 
 namespace pe {
 class Label;
+class UISystem;
 }
 
 namespace support {
@@ -50,6 +51,7 @@ public:
     // The headless platform, or nullptr when the harness runs on another one.
     pe::HeadlessPlatform* headless() { return ownedPlatform_.get(); }
     pe::Input& input() { return *input_; }
+    pe::UISystem& ui() { return *ui_; }
     pe::PreferenceStore& prefs() { return *prefs_; }
     pe::PreferenceStore& fileStore() { return *fileStore_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -75,6 +77,10 @@ public:
     // The label text of the named object, or nullopt when it has no label.
     std::optional<std::string> Text(std::string_view objectName) const;
 
+    // Clicks the named object with the pointer, as a player would (it must be visible, interactable and
+    // on top), and runs the two frames of the press. On failure `why` says what stood in the way.
+    bool Click(std::string_view objectName, std::string* why = nullptr);
+
     // Ends the run the way the platform's quit does: OnAppQuit reaches every component.
     void Quit();
 
@@ -88,6 +94,7 @@ private:
     pe::Platform* platform_ = nullptr;
     std::unique_ptr<pe::World> world_;
     pe::Input* input_ = nullptr;
+    pe::UISystem* ui_ = nullptr;
 };
 
 // Paths of the two store files inside a data directory.

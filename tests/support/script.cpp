@@ -297,6 +297,12 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
             return Fail(1, "expect-text " + words[1] + ": expected \"" + expected + "\", found \"" + *actual + "\"");
         return 0;
     }
+    if (cmd == "click") {
+        if (!need(1)) return usage("click OBJECT");
+        std::string why;
+        if (!harness_.Click(words[1], &why)) return Fail(1, "click " + words[1] + ": " + why);
+        return 0;
+    }
     if (cmd == "call") {
         if (!need(2)) return usage("call OBJECT OPERATION [ARGUMENT]");
         pe::Object* o = harness_.Find(words[1]);
