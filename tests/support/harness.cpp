@@ -7,6 +7,7 @@
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "game/core/user_settings.h"
@@ -53,6 +54,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     input_ = &world_->AddService(std::make_unique<pe::Input>());
     // After the input: its start-of-frame pass reads this frame's pointer.
     ui_ = &world_->AddService(std::make_unique<pe::UISystem>());
+    world_->AddService(std::make_unique<pe::PhysicsWorld>());
     world_->AddService(std::make_unique<pe::AnimatorSystem>());
     world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
     if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);

@@ -1,0 +1,171 @@
+#pragma once
+// Private to engine/physics/bullet, the only files that include Bullet: the Bullet side of PhysicsWorld.
+//
+// Each collider lives in an actor, one Bullet collision object: a static collider, a trigger or the
+// character motor's capsule stands alone; the solid colliders of a rigid body (on its object and the
+// children it moves) are the parts of one compound shape. Actors are found from Bullet by index
+// (btCollisionObject user index), so Bullet never holds a pointer into a component.
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/access.h"
+#include "engine/physics/contact_tracker.h"
+
+namespace pe {
+
+namespace bullet {
+
+// Broadphase groups. Bullet pairs two objects only when each one's group is in the other's mask, which
+// leaves out pairs that can never matter (a static wall and a static rock, two static triggers).
+enum Group : int {
+    kStaticSolid = 1,
+    kDynamic = 2,
+    kKinematic = 4,
+    kStaticTrigger = 8,
+    kMovingTrigger = 16,
+    kCharacter = 32,
+};
+int MaskOf(int group);
+
+inline btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline Vec3 ToVec(const btVector3& v) {
+    return Vec3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
+}
+inline btQuaternion ToBt(const Quat& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
+inline Quat ToQuat(const btQuaternion& q) {
+    return Quat(static_cast<float>(q.w()), static_cast<float>(q.x()), static_cast<float>(q.y()),
+                static_cast<float>(q.z()));
+}
+// World position and rotation of an object (scale is baked into shapes).
+inline btTransform PoseOf(const Object& o) { return btTransform(ToBt(o.rotation()), ToBt(o.position())); }
+
+enum class ActorKind { Static, Trigger, Body, Character };
+
+// A built Bullet shape and the data it reads from, which must outlive it.
+struct Shape {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::shared_ptr<const HeightField> field;
+    float minHeight = 0, maxHeight = 0;  // of the field, read once
+    float volume = 0;                    // cubic metres, weighs the part in its body's centre of mass
+};
+
+struct Part {
+    Collider* collider = nullptr;
+    std::unique_ptr<Shape> shape;
+    btTransform local = btTransform::getIdentity();  // in the actor's source object's frame
+    uint64_t seenVersion = 0;
+    Vec3 scale{1};
+};
+
+struct Actor {
+    ActorKind kind = ActorKind::Static;
+    int group = kStaticSolid;
+    std::unique_ptr<btCollisionObject> object;      // a btRigidBody for bodies
+    std::unique_ptr<btCompoundShape> compound;      // bodies
+    std::unique_ptr<btCollisionShape> placeholder;  // a body without colliders
+    std::vector<Part> parts;
+    Object* source = nullptr;  // the object whose pose the actor follows
+    Rigidbody* body = nullptr;
+    uint64_t seenVersion = 0;
+    btTransform com = btTransform::getIdentity();  // bodies: centre of mass in the source's frame
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
+    bool partsChanged = false;
+    bool inWorld = false;
+    bool ownRay = false;  // a terrain: rays walk its grid themselves
+
+    btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
+};
+
+struct JointLink {
+    Joint* joint = nullptr;  // null: a free slot
+    std::unique_ptr<btTypedConstraint> constraint;
+    int actorA = -1;
+    int actorB = -1;  // -1: tied to the world
+};
+
+// Which colliders a query reports.
+struct Filter {
+    uint32_t mask = LayerMask::kEverything;
+    bool triggers = true;
+    const Collider* ignore = nullptr;
+};
+
+std::unique_ptr<Shape> BuildShape(const ShapeDesc& desc, const Vec3& scale);
+// The shape's own frame in its object's frame: the scaled centre (capsules pick their axis by class).
+btTransform CenterOf(const ShapeDesc& desc, const Vec3& scale);
+
+}  // namespace bullet
+
+struct PhysicsWorld::Impl {
+    explicit Impl(const PhysicsOptions& options);
+    ~Impl();
+
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    Vec3 gravity{0, -9.81f, 0};
+
+    std::vector<std::unique_ptr<bullet::Actor>> actors;  // null: a free slot
+    std::vector<int> freeActors;
+    std::vector<bullet::JointLink> links;
+    std::vector<Ref<Collider>> pendingColliders;
+    std::vector<Ref<Rigidbody>> pendingBodies;
+    std::vector<Ref<Joint>> waitingJoints;
+    std::vector<int> terrains;       // actors whose rays we answer ourselves
+    std::vector<int> changedBodies;  // bodies whose parts changed since the last flush
+    bool jointsDirty = false;        // a waiting joint may find its bodies now
+    physics_detail::ContactTracker contacts;
+    World* world = nullptr;
+    int64_t syncedFrame = -1;
+
+    // --- actors.cpp: membership and transforms
+    bullet::Actor* ActorAt(int index) const {
+        return index >= 0 && index < static_cast<int>(actors.size())
+                   ? actors[static_cast<std::size_t>(index)].get()
+                   : nullptr;
+    }
+    Collider* PartCollider(const bullet::Actor& a, int childIndex) const;
+    // Builds what was enabled since the last call and brings poses up to date once a frame.
+    void Prepare();
+    void Flush();
+    void SyncAll();
+    void SyncActor(bullet::Actor& a);
+    void Place(Collider& c);
+    void PlaceStandalone(Collider& c, bullet::ActorKind kind, int group, const ShapeDesc& desc);
+    void RemoveCollider(Collider& c);
+    void CreateBody(Rigidbody& rb);
+    void RemoveBody(Rigidbody& rb);
+    void RebuildBody(int index);
+    void ApplySettings(bullet::Actor& a);
+    int NewActor();
+    void FreeActor(int index);
+    Rigidbody* NearestBody(const Collider& c) const;
+    void Requeue(Collider& c);
+    void MarkChanged(int bodyIndex);
+
+    // --- simulation.cpp: stepping, contacts, joints
+    void Step(float dt);
+    void WriteBack();
+    void CollectContacts();
+    btVector3 VelocityAt(const bullet::Actor& a, const btVector3& point) const;
+    void TryJoints();
+    bool TryCreate(Joint& j);
+    void DropLink(int link, bool wait);
+    void DropJointsOf(int actor);
+    void UpdateJointsEnabled(int actor);
+
+    // --- queries.cpp
+    bool Accepts(const bullet::Actor& a, const bullet::Filter& f) const;
+    static bool AcceptsPart(const Collider& c, const bullet::Filter& f);
+};
+
+}  // namespace pe

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/physics_fixture.h"
+
+using namespace phystest;
+using pe::Vec3;
+using ::testing::ElementsAre;
+
+namespace {
+
+// A trigger box at z = 5 and a ball that will cross it along +Z at 6 m/s without gravity.
+struct Crossing : PhysicsTest {
+    std::vector<std::string> log;
+    pe::Object* zone = nullptr;
+    pe::Object* ball = nullptr;
+    pe::Rigidbody* body = nullptr;
+    bool kinematic;
+
+    explicit Crossing(bool moveByTransform = false) : kinematic(moveByTransform) {
+        Build([&](pe::Scene& s) {
+            zone = &Place(s, "zone", {0, 0, 5});
+            AddBox(*zone, Vec3(2)).SetTrigger(true);
+            zone->AddComponent<Recorder>(log);
+            ball = &Place(s, "ball", {0, 0, 0});
+            ball->AddComponent<pe::SphereCollider>().SetRadius(0.5f);
+            body = &ball->AddComponent<pe::Rigidbody>();
+            body->SetUseGravity(false);
+            body->SetKinematic(kinematic);
+            if (!kinematic) body->SetVelocity(Vec3(0, 0, 6));
+            ball->AddComponent<Recorder>(log);
+        });
+    }
+    void Advance(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+            if (kinematic) ball->Translate(Vec3(0, 0, 6 * kStep), true);
+            Step();
+        }
+    }
+};
+
+TEST(Trigger, ABodyPassingThroughReportsEnterOnceAndExitOnceToBothObjects) {
+    for (bool kinematic : {false, true}) {
+        Crossing t(kinematic);
+        t.Advance(1.0f);
+        EXPECT_THAT(t.log, ElementsAre("zone enter:ball", "ball enter:zone")) << "kinematic " << kinematic;
+        EXPECT_GT(t.ball->position().z, 3.5f);
+        t.log.clear();
+        t.Advance(1.0f);
+        EXPECT_THAT(t.log, ElementsAre("zone exit:ball", "ball exit:zone")) << "kinematic " << kinematic;
+        EXPECT_NEAR(t.ball->position().z, 12, 0.2f) << "a trigger does not slow the body";
+    }
+}
+
+TEST(Trigger, ADisabledColliderReportsExitAndADestroyedOneVanishes) {
+    Crossing t;
+    t.Advance(0.75f);
+    ASSERT_EQ(t.log.size(), 2u);
+    t.log.clear();
+    auto* sphere = t.ball->GetComponent<pe::SphereCollider>();
+    sphere->SetEnabled(false);
+    t.Step();
+    EXPECT_THAT(t.log, ElementsAre("zone exit:ball", "ball exit:zone"));
+    t.log.clear();
+    sphere->SetEnabled(true);
+    t.Step();
+    EXPECT_THAT(t.log, ElementsAre("zone enter:ball", "ball enter:zone"));
+    t.log.clear();
+
+    // Destroyed inside the zone: no call ever names it again.
+    t.world.Destroy(*t.ball);
+    t.Step(30);
+    EXPECT_TRUE(t.log.empty());
+    EXPECT_EQ(t.physics.stats().bodies, 0);
+}
+
+TEST(Trigger, ACallbackMayDestroyWhatEnteredIt) {
+    // Pick-ups destroy themselves when collected; the pair must go quietly.
+    struct Collect : pe::Component {
+        int collected = 0;
+        void OnTriggerEnter(pe::Collider& other) override {
+            ++collected;
+            world().Destroy(other.object());
+            other.SetEnabled(false);
+        }
+    };
+    Crossing t;
+    auto& collect = t.zone->AddComponent<Collect>();
+    t.Advance(2.0f);
+    EXPECT_EQ(collect.collected, 1);
+    EXPECT_EQ(t.world.Find("ball"), nullptr);
+    EXPECT_THAT(t.log, ElementsAre("zone enter:ball", "ball enter:zone"));
+}
+
+TEST(Collision, EnterReachesBothObjectsOnceWithTheContactAsEachSeesIt) {
+    PhysicsTest t;
+    std::vector<std::string> log;
+    Recorder* ballSide = nullptr;
+    Recorder* groundSide = nullptr;
+    t.Build([&](pe::Scene& s) {
+        auto& ground = Place(s, "ground", {0, -0.5f, 0});
+        AddBox(ground, Vec3(10, 1, 10));
+        groundSide = &ground.AddComponent<Recorder>(log);
+        auto& ball = Place(s, "ball", {0, 2, 0});
+        ball.AddComponent<pe::SphereCollider>().SetRadius(0.5f);
+        ball.AddComponent<pe::Rigidbody>().SetMass(2);
+        ballSide = &ball.AddComponent<Recorder>(log);
+    });
+    t.Seconds(2);
+    EXPECT_THAT(log, ElementsAre("ball hit:ground", "ground hit:ball")) << "resting contact reports no more";
+    ASSERT_EQ(ballSide->collisions.size(), 1u);
+    const pe::Collision& onBall = ballSide->collisions[0];
+    EXPECT_NEAR(onBall.normal.y, 1, 1e-3) << "points from the ground towards the ball";
+    EXPECT_NEAR(onBall.point.y, 0, 0.05f);
+    // Fell 1.5 m: about 5.4 m/s at impact; the ground rises towards the ball.
+    EXPECT_NEAR(onBall.relativeVelocity.y, 5.4f, 0.3f);
+    EXPECT_FALSE(onBall.rigidbody);
+    const pe::Collision& onGround = groundSide->collisions[0];
+    EXPECT_NEAR(onGround.normal.y, -1, 1e-3);
+    EXPECT_NEAR(onGround.relativeVelocity.y, -5.4f, 0.3f);
+    EXPECT_TRUE(onGround.rigidbody);
+}
+
+}  // namespace

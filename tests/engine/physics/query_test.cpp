@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+using namespace phystest;
+using pe::LayerMask;
+using pe::Vec3;
+
+namespace {
+
+constexpr int kAnimals = 8;
+
+std::shared_ptr<pe::TriangleMesh> Quad(float half) {
+    auto m = std::make_shared<pe::TriangleMesh>();
+    m->vertices = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    return m;
+}
+
+TEST(Raycast, HitsEachShapeOnItsLayerAtTheRightDistanceAndAMaskWithoutTheLayerMisses) {
+    // Every shape faces the ray (from the origin along +Z) with its near surface at z = 10.
+    struct Case {
+        const char* name;
+        std::function<void(pe::Object&)> add;
+        Vec3 at;
+    };
+    const Case cases[] = {
+        {"box", [](pe::Object& o) { AddBox(o, Vec3(2, 2, 2)); }, {0, 0, 11}},
+        {"sphere",
+         [](pe::Object& o) { o.AddComponent<pe::SphereCollider>().SetRadius(1.5f); },
+         {0, 0, 11.5f}},
+        {"capsule along Z",
+         [](pe::Object& o) {
+             auto& c = o.AddComponent<pe::CapsuleCollider>();
+             c.SetRadius(0.5f);
+             c.SetHeight(3);
+             c.SetDirection(pe::Axis::Z);
+         },
+         {0, 0, 11.5f}},
+        {"scaled box",
+         [](pe::Object& o) {
+             AddBox(o, Vec3(1));
+             o.SetLocalScale(Vec3(4));
+         },
+         {0, 0, 12}},
+        {"mesh", [](pe::Object& o) { o.AddComponent<pe::MeshCollider>().SetMesh(Quad(3)); }, {0, 0, 10}},
+        {"terrain wall",
+         [](pe::Object& o) {
+             AddTerrain(o, 8, 8, 1, [](float, float) { return 0.0f; });
+             o.SetRotation(pe::EulerDegrees(-90, 0, 0));  // stands the field up, facing -Z
+         },
+         {-4, -4, 10}},
+    };
+    for (const Case& c : cases) {
+        PhysicsTest t;
+        t.Build([&](pe::Scene& s) { c.add(Place(s, c.name, c.at, 8)); });
+        auto hit = t.physics.Raycast(Vec3(0), Vec3(0, 0, 1), 100, LayerMask::Of(8));
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_NEAR(hit->distance, 10, 1e-3) << c.name;
+        EXPECT_NEAR(hit->point.z, 10, 1e-3) << c.name;
+        EXPECT_NEAR(hit->normal.z, -1, 1e-3) << c.name;
+        EXPECT_EQ(hit->object()->name, c.name);
+        EXPECT_FALSE(
+            t.physics.Raycast(Vec3(0), Vec3(0, 0, 1), 100, LayerMask::kEverything & ~LayerMask::Of(8)))
+            << c.name;
+        EXPECT_FALSE(t.physics.Raycast(Vec3(0), Vec3(0, 0, 1), 9.9f)) << c.name << " beyond the ray's length";
+    }
+}
+
+TEST(Raycast, AllReportsEveryColliderAlongTheLineOnceNearestFirst) {
+    PhysicsTest t;
+    t.Build([](pe::Scene& s) {
+        // Made out of order; one off the line; a trigger; a mesh the ray crosses twice (front and back).
+        AddBox(Place(s, "c", {0, 0, 20}), Vec3(1));
+        AddBox(Place(s, "a", {0, 0, 5}), Vec3(1));
+        AddBox(Place(s, "off", {3, 0, 12}), Vec3(1));
+        AddBox(Place(s, "trigger", {0, 0, 15}), Vec3(1)).SetTrigger(true);
+        // A part of a body: the ray names the part, not the body's object.
+        auto& body = Place(s, "body", {0, 0, 10});
+        body.AddComponent<pe::Rigidbody>().SetKinematic(true);
+        auto& part = Place(s, "part", {0, 0, 10});
+        part.SetParent(&body);
+        AddBox(part, Vec3(1));
+        auto cube = std::make_shared<pe::TriangleMesh>();
+        cube->vertices = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                          {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+        cube->indices = {0, 1, 2, 0, 2, 3, 4, 6, 5, 4, 7, 6};
+        Place(s, "mesh", {0, 0, 30}).AddComponent<pe::MeshCollider>().SetMesh(cube);
+    });
+    std::vector<std::string> names;
+    std::vector<float> distances;
+    for (const auto& h : t.physics.RaycastAll(Vec3(0), Vec3(0, 0, 2), 100)) {
+        names.push_back(h.object()->name);
+        distances.push_back(h.distance);
+    }
+    EXPECT_THAT(names, ::testing::ElementsAre("a", "part", "trigger", "c", "mesh"));
+    EXPECT_THAT(distances,
+                ::testing::Pointwise(::testing::FloatNear(1e-3f), {4.5f, 9.5f, 14.5f, 19.5f, 29.0f}));
+    EXPECT_EQ(
+        t.physics.RaycastAll(Vec3(0), Vec3(0, 0, 1), 100, LayerMask::kEverything, pe::QueryTriggers::Ignore)
+            .size(),
+        4u);
+    EXPECT_TRUE(t.physics.RaycastAll(Vec3(0), Vec3(0), 100).empty()) << "a zero direction aims nowhere";
+}
+
+TEST(Raycast, ARayStartingInsideAColliderReportsTheNextOne) {
+    PhysicsTest t;
+    t.Build([](pe::Scene& s) {
+        AddBox(Place(s, "around", {0, 0, 0}), Vec3(2));
+        Place(s, "ball", {0, 0, 0}).AddComponent<pe::SphereCollider>().SetRadius(0.5f);
+        AddBox(Place(s, "ahead", {0, 0, 6}), Vec3(2));
+    });
+    auto hit = t.physics.Raycast(Vec3(0), Vec3(0, 0, 1));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object()->name, "ahead");
+    EXPECT_NEAR(hit->distance, 5, 1e-3);
+}
+
+TEST(Raycast, CollidersFollowTheirObjectsAndLeaveWithThem) {
+    PhysicsTest t;
+    pe::Object* box = nullptr;
+    t.Build([&](pe::Scene& s) { AddBox(*(box = &Place(s, "box", {0, 0, 10})), Vec3(2)); });
+    auto before = t.physics.Raycast(Vec3(0), Vec3(0, 0, 1));
+    ASSERT_TRUE(before);
+    pe::Bounds b = before->collider->bounds();
+    EXPECT_NEAR(glm::distance(b.center(), Vec3(0, 0, 10)), 0, 1e-3);
+    EXPECT_NEAR(b.size().x, 2, 0.1f);
+
+    box->SetPosition(Vec3(0, 0, 20));
+    t.Step();
+    auto moved = t.physics.Raycast(Vec3(0), Vec3(0, 0, 1));
+    ASSERT_TRUE(moved);
+    EXPECT_NEAR(moved->distance, 19, 1e-3) << "synced at the next frame";
+    box->SetPosition(Vec3(0, 0, 30));
+    t.physics.SyncTransforms();
+    EXPECT_NEAR(t.physics.Raycast(Vec3(0), Vec3(0, 0, 1))->distance, 29, 1e-3) << "synced on request";
+
+    box->SetActive(false);
+    EXPECT_FALSE(t.physics.Raycast(Vec3(0), Vec3(0, 0, 1))) << "an inactive object collides with nothing";
+    box->SetActive(true);
+    EXPECT_TRUE(t.physics.Raycast(Vec3(0), Vec3(0, 0, 1)));
+
+    t.world.Destroy(*box);
+    t.Step();
+    EXPECT_FALSE(before->collider) << "a stored hit reads empty once its collider is destroyed";
+    EXPECT_EQ(before->object(), nullptr);
+    EXPECT_FALSE(t.physics.Raycast(Vec3(0), Vec3(0, 0, 1)));
+    EXPECT_EQ(t.physics.stats().colliders, 0);
+}
+
+TEST(Raycast, TerrainSurfaceMatchesItsSampledHeight) {
+    PhysicsTest t;
+    pe::TerrainCollider* terrain = nullptr;
+    t.Build([&](pe::Scene& s) {
+        terrain = &AddTerrain(Place(s, "ground", {-32, -5, -32}), 64, 64, 2,
+                              [](float x, float z) { return 3 * std::sin(x * 0.3f) * std::cos(z * 0.21f); });
+    });
+    for (float x = -30; x < 30; x += 3.7f)
+        for (float z = -30; z < 30; z += 4.3f) {
+            auto hit = t.physics.Raycast(Vec3(x, 20, z), Vec3(0, -1, 0));
+            ASSERT_TRUE(hit);
+            EXPECT_NEAR(hit->point.y, terrain->SampleHeight(Vec3(x, 0, z)), 1e-3) << x << ", " << z;
+            // Bodies collide with the same surface that rays and sampling see.
+            auto probe = t.physics.SphereCast(Vec3(x, 20, z), 0.01f, Vec3(0, -1, 0));
+            ASSERT_TRUE(probe);
+            EXPECT_NEAR(probe->point.y, hit->point.y, 0.02f) << x << ", " << z;
+        }
+    // Grazing rays from eye height: the first hit lies on the surface and the ray stays above it before.
+    int hits = 0;
+    for (int i = 0; i < 64; ++i) {
+        float a = 0.37f * static_cast<float>(i), pitch = -0.02f - 0.004f * static_cast<float>(i % 16);
+        Vec3 origin(-20 + (i % 8) * 5.0f, 0, -20 + (i / 8) * 5.0f);
+        origin.y = terrain->SampleHeight(origin) + 1.7f;
+        Vec3 direction(std::cos(a) * std::cos(pitch), std::sin(pitch), std::sin(a) * std::cos(pitch));
+        auto hit = t.physics.Raycast(origin, direction, 200);
+        if (!hit) continue;  // left the terrain's edge first
+        ++hits;
+        EXPECT_NEAR(hit->point.y, terrain->SampleHeight(hit->point), 2e-3) << "ray " << i;
+        EXPECT_GT(hit->normal.y, 0.5f) << "ray " << i;
+        for (float d = 0; d < hit->distance - 0.05f; d += 0.05f) {
+            Vec3 p = origin + direction * d;
+            ASSERT_GT(p.y, terrain->SampleHeight(p) - 1e-3f)
+                << "ray " << i << " passed under the ground at " << d;
+        }
+    }
+    EXPECT_GT(hits, 40) << "most rays meet the ground";
+}
+
+TEST(OverlapSphere, FindsEachColliderInReachOnceByLayerAndTriggerChoice) {
+    PhysicsTest t;
+    t.Build([](pe::Scene& s) {
+        AddTerrain(Place(s, "ground", {-10, 0, -10}), 20, 20, 1, [](float, float) { return 0.0f; });
+        for (int i = 0; i < kAnimals; ++i) {
+            // Animals around a circle of 3 m, alternating between layers 3 and 4.
+            float a = 2 * pe::kPi * static_cast<float>(i) / kAnimals;
+            auto& animal =
+                Place(s, "animal" + std::to_string(i), {3 * std::cos(a), 1, 3 * std::sin(a)}, 3 + i % 2);
+            animal.AddComponent<pe::Rigidbody>().SetKinematic(true);
+            auto& c = animal.AddComponent<pe::CapsuleCollider>();
+            c.SetRadius(0.4f);
+            auto& head = Place(s, "head", animal.position() + Vec3(0, 2.5f, 0), animal.layer);
+            head.SetParent(&animal);
+            head.AddComponent<pe::SphereCollider>().SetRadius(0.3f);
+        }
+        AddBox(Place(s, "far", {8, 1, 8}, 3), Vec3(1));
+        AddBox(Place(s, "zone", {0, 1, 0}, 3), Vec3(1)).SetTrigger(true);
+    });
+    auto found = t.physics.OverlapSphere(Vec3(0, 1, 0), 3.0f, LayerMask::Of(3));
+    std::vector<std::string> names;
+    for (pe::Collider* c : found) names.push_back(c->object().name);
+    EXPECT_THAT(names, ::testing::UnorderedElementsAre("animal0", "animal2", "animal4", "animal6", "zone"));
+    EXPECT_EQ(
+        t.physics.OverlapSphere(Vec3(0, 1, 0), 3.0f, LayerMask::Of(3), pe::QueryTriggers::Ignore).size(), 4u);
+    auto everything = t.physics.OverlapSphere(Vec3(0, 1, 0), 3.0f);
+    EXPECT_EQ(everything.size(), kAnimals + 2u) << "terrain, zone and every animal body, no head";
+    auto heads = t.physics.OverlapSphere(Vec3(3, 3.5f, 0), 0.35f, LayerMask::Of(3));
+    ASSERT_EQ(heads.size(), 1u);
+    EXPECT_EQ(heads[0]->object().name, "head");
+    EXPECT_EQ(heads[0]->attachedRigidbody(), t.world.Find("animal0")->GetComponent<pe::Rigidbody>());
+}
+
+TEST(CapsuleCast, StopsAtTheFirstSolidAndSkipsTriggersAndTheIgnored) {
+    PhysicsTest t;
+    pe::Collider* self = nullptr;
+    t.Build([&](pe::Scene& s) {
+        self = &AddBox(Place(s, "self", {0, 1, 0}), Vec3(1));
+        AddBox(Place(s, "zone", {0, 1, 4}), Vec3(2)).SetTrigger(true);
+        AddBox(Place(s, "wall", {0, 1, 10}), Vec3(4, 4, 1));
+    });
+    auto hit = t.physics.CapsuleCast(Vec3(0, 0.5f, 0), Vec3(0, 1.5f, 0), 0.5f, Vec3(0, 0, 1), 50,
+                                     LayerMask::kEverything, pe::QueryTriggers::Ignore, self);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object()->name, "wall");
+    EXPECT_NEAR(hit->distance, 9, 1e-2);
+    EXPECT_NEAR(hit->normal.z, -1, 1e-3);
+    EXPECT_FALSE(t.physics.SphereCast(Vec3(0, 1, 1.5f), 0.5f, Vec3(0, 0, 1), 7));
+    auto ball = t.physics.SphereCast(Vec3(0, 1, 1.5f), 0.5f, Vec3(0, 0, 1), 8);
+    ASSERT_TRUE(ball);
+    EXPECT_NEAR(ball->distance, 7.5f, 1e-2);
+}
+
+TEST(LayerMask, NamedLayersMakeMasks) {
+    pe::LayerMask::SetName(9, "Animals");
+    pe::LayerMask::SetName(10, "Ground");
+    EXPECT_EQ(LayerMask::Get({"Animals", "Ground"}), (1u << 9) | (1u << 10));
+    EXPECT_EQ(LayerMask::Get({"Default"}), 1u);
+    EXPECT_EQ(LayerMask::NameToLayer("Ground"), 10);
+    EXPECT_EQ(LayerMask::LayerToName(9), "Animals");
+    pe::LogCapture capture;
+    EXPECT_EQ(LayerMask::Get({"Nowhere", "Ground"}), 1u << 10);
+    EXPECT_EQ(capture.Count("Nowhere"), 1);
+    EXPECT_EQ(LayerMask::NameToLayer("Nowhere"), -1);
+}
+
+}  // namespace
