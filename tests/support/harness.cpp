@@ -7,6 +7,7 @@
 #include "engine/anim/anim.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
@@ -55,6 +56,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     // After the input: its start-of-frame pass reads this frame's pointer.
     ui_ = &world_->AddService(std::make_unique<pe::UISystem>());
     world_->AddService(std::make_unique<pe::PhysicsWorld>());
+    pe::NavigationOptions nav;
+    // A test's meshes are cached in its own temporary directory, never in the user's cache.
+    if (ownsDataDir_) nav.cacheDirectory = (dataDir_ / "nav-cache").string();
+    world_->AddService(std::make_unique<pe::NavigationWorld>(nav));
     world_->AddService(std::make_unique<pe::AnimatorSystem>());
     world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
     if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);

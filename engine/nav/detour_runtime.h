@@ -1,0 +1,88 @@
+#pragma once
+// The navigation mesh at run time: tiles, run-time obstacles, queries and the crowd of agents. The library
+// stays behind this interface; crowd agents are addressed by slot.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/math/math.h"
+#include "engine/nav/nav_types.h"
+
+namespace pe {
+struct NavigationOptions;
+struct NavObstacleFootprint;
+}  // namespace pe
+
+namespace pe::nav {
+
+struct NavTileSet;
+
+struct CrowdAgentParams {
+    float radius = 0.5f;
+    float height = 2;
+    float maxSpeed = 0;
+    float maxAcceleration = 8;
+    int avoidance = 2;               // 0: none, 1..3: low, medium, high
+    bool optimizeVisibility = true;  // look for a shortcut past the next corner this step
+};
+
+// An agent as the crowd left it after its last step.
+struct CrowdAgentView {
+    Vec3 position{0};
+    Vec3 velocity{0};
+    Vec3 desiredVelocity{0};  // after avoidance
+    Vec3 steeringTarget{0};   // the next corner, or the position without one
+    NavTargetState target = NavTargetState::None;
+    bool onMesh = false;
+    int neighbours = 0;  // other agents close enough to steer round
+    // Path length to the end when the corners in view reach it, else -1 (PathLength() then says).
+    float knownRemainingM = -1;
+};
+
+class NavRuntime {
+  public:
+    // Makes the mesh from tile layers, reusing the tiles' polygons where they were stored. Nothing (and
+    // `error` set) when the tiles are damaged or do not fit together.
+    static std::unique_ptr<NavRuntime> Create(const NavTileSet& tiles, const NavigationOptions& options,
+                                              std::string& error);
+    ~NavRuntime();
+    NavRuntime(const NavRuntime&) = delete;
+    NavRuntime& operator=(const NavRuntime&) = delete;
+
+    // Stores every tile's polygons in `tiles`, so that a load from the cache skips making them.
+    void ExportMeshTiles(NavTileSet& tiles) const;
+    int tileCount() const;
+    int polygonCount() const;
+
+    // --- queries
+    std::optional<Vec3> Nearest(const Vec3& point, const Vec3& halfExtents) const;
+    bool FindPath(const Vec3& from, const Vec3& to, const Vec3& halfExtents, NavPath& path) const;
+    NavRaycastHit Raycast(const Vec3& from, const Vec3& to, const Vec3& halfExtents) const;
+
+    // --- run-time obstacles, widened by the agent radius; tiles are rebuilt in UpdateObstacles()
+    int AddObstacle(const NavObstacleFootprint& footprint);  // a handle, or -1 when no room is left
+    void RemoveObstacle(int handle);
+    bool ObstacleCarved(int handle) const;
+    void UpdateObstacles();
+
+    // --- the crowd
+    int AddAgent(const Vec3& position, const CrowdAgentParams& params);  // a slot, or -1 when full
+    void RemoveAgent(int slot);
+    void SetAgentParams(int slot, const CrowdAgentParams& params);
+    // Plans to the mesh point nearest `target` and returns it; nothing when none is near.
+    std::optional<Vec3> RequestTarget(int slot, const Vec3& target, const Vec3& halfExtents);
+    // Slides the end of a fully known path along the surface; nothing when the path is not yet known.
+    std::optional<Vec3> MoveTarget(int slot, const Vec3& target);
+    void ResetTarget(int slot);
+    void UpdateCrowd(float dt);
+    CrowdAgentView Agent(int slot) const;
+    // Metres along the agent's whole path to its end.
+    float PathLength(int slot) const;
+
+  private:
+    NavRuntime();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pe::nav
