@@ -13,6 +13,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
+#include "game/localization/localizator.h"
 #include "game/platform/mouse_lock.h"
 #include "game/platform/sdk.h"
 
@@ -63,11 +64,15 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     world_->AddService(std::make_unique<pe::AnimatorSystem>());
     world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
     if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);
+    // The string table is process-wide too: start it empty, reading this world's resources and language.
+    Localizator::ResetFields();
+    Localizator::Bind(&world_->resources(), platform_);
     if (options_.installContent) content::InstallContent(*world_);
     if (!options_.startScene.empty()) LoadScene(options_.startScene);
 }
 
 Harness::~Harness() {
+    Localizator::Bind(nullptr, nullptr);
     world_.reset();
     MouseLock::Bind(nullptr);
     SDK::Bind(nullptr);

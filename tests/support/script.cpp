@@ -297,6 +297,48 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
             return Fail(1, "expect-text " + words[1] + ": expected \"" + expected + "\", found \"" + *actual + "\"");
         return 0;
     }
+    if (cmd == "expect-timescale") {
+        float want = 0;
+        if (!need(1) || !ParseNumber(words[1], want)) return usage("expect-timescale VALUE");
+        float actual = harness_.world().time().timeScale;
+        if (std::abs(actual - want) > 1e-4f)
+            return Fail(1, "expect-timescale: expected " + words[1] + ", found " + FloatText(actual));
+        return 0;
+    }
+    if (cmd == "print-text") {
+        if (!need(1)) return usage("print-text OBJECT");
+        auto text = harness_.Text(words[1]);
+        out_ << words[1] << " = " << (text ? "\"" + *text + "\"" : "(no label)") << '\n';
+        return 0;
+    }
+    if (cmd == "expect-color") {
+        float c[4] = {0, 0, 0, 1};
+        bool ok = need(4);
+        for (int i = 0; ok && i < 4 && need(static_cast<std::size_t>(i) + 2); ++i)
+            ok = ParseNumber(words[static_cast<std::size_t>(i) + 2], c[i]);
+        if (!ok) return usage("expect-color OBJECT R G B [A]");
+        pe::Object* o = harness_.Find(words[1]);
+        auto* widget = o ? o->GetComponent<pe::Widget>() : nullptr;
+        if (!widget) return Fail(1, "expect-color " + words[1] + ": no active widget by that name");
+        pe::Color a = widget->color;
+        if (std::abs(a.x - c[0]) > 0.01f || std::abs(a.y - c[1]) > 0.01f || std::abs(a.z - c[2]) > 0.01f ||
+            std::abs(a.w - c[3]) > 0.01f)
+            return Fail(1, "expect-color " + words[1] + ": expected " + FloatText(c[0]) + " " + FloatText(c[1]) +
+                               " " + FloatText(c[2]) + " " + FloatText(c[3]) + ", found " + FloatText(a.x) + " " +
+                               FloatText(a.y) + " " + FloatText(a.z) + " " + FloatText(a.w));
+        return 0;
+    }
+    if (cmd == "place") {
+        float p[3] = {0, 0, 0};
+        bool ok = need(4);
+        for (int i = 0; ok && i < 3; ++i) ok = ParseNumber(words[static_cast<std::size_t>(i) + 2], p[i]);
+        if (!ok) return usage("place OBJECT X Y Z");
+        pe::Object* o = harness_.Find(words[1]);
+        if (!o) return Fail(1, "place: no active object \"" + words[1] + "\"");
+        o->SetPosition({p[0], p[1], p[2]});
+        harness_.Step(1);
+        return 0;
+    }
     if (cmd == "click") {
         if (!need(1)) return usage("click OBJECT");
         std::string why;
