@@ -27,6 +27,8 @@ constexpr const char* kHelp = R"(usage: primeval [options]
   --data-dir DIR      where the saves live (default $XDG_DATA_HOME/primeval or ~/.local/share/primeval)
   --resources DIR     text resources in DIR replace the built-in ones (e.g. DIR/loc.xml)
   --script FILE       run the commands in FILE (see the README), then quit; exit 1 on a failed expectation
+  --lang NAME         play in this language (English, German, French, Spanish, Russian, ...), not the
+                      one of the locale environment
   --dev               development build: the development log is written
   --version           print the version and exit
   --help              print this help and exit
@@ -43,6 +45,7 @@ struct Options {
     std::string dataDir;
     std::string resourcesDir;
     std::string script;
+    std::string language;
     bool dev = false;
 };
 
@@ -89,6 +92,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
                 o.frames = n;
             else
                 o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--lang") {
+            const char* v = value("a language name");
+            if (!v) return 2;
+            o.language = v;
         } else if (a == "--data-dir" || a == "--resources" || a == "--script") {
             const char* v = value(a == "--script" ? "a file" : "a directory");
             if (!v) return 2;
@@ -127,6 +134,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     support::Harness harness(h);
+    if (!options.language.empty()) harness.platform().SetSystemLanguage(options.language);
 
     int rc = 0;
     if (!options.script.empty()) {
