@@ -1,13 +1,14 @@
 # make play   installs what is missing, builds the release configuration and starts the game
 # make test   installs what is missing, builds and runs the whole test suite
 # make bench  installs what is missing, builds and runs the benchmarks (medians of 5 runs)
+# make roam   the roaming benchmark beside the Godot 3 headless engine's (installs godot3-server)
 # make asan   the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz   the fuzz targets (libFuzzer, clang), each for a bounded time
 # make format applies .clang-format to every source file
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps play test bench asan fuzz format clean
+.PHONY: deps play test bench roam asan fuzz format clean
 
 deps:
 	@bash scripts/deps.sh
@@ -29,6 +30,10 @@ test: deps build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	bash scripts/bench.sh build/release
+
+roam: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target roam_bench
+	bash scripts/roam.sh build/release
 
 asan: deps build/asan/build.ninja
 	cmake --build build/asan -j $(JOBS)
