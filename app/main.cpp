@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "content/content.h"
+#include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "tests/support/harness.h"
@@ -29,6 +30,7 @@ constexpr const char* kHelp = R"(usage: primeval [options]
   --script FILE       run the commands in FILE (see the README), then quit; exit 1 on a failed expectation
   --lang NAME         play in this language (English, German, French, Spanish, Russian, ...), not the
                       one of the locale environment
+  --screenshot FILE   after the last frame, write what the window shows to FILE (PNG)
   --dev               development build: the development log is written
   --version           print the version and exit
   --help              print this help and exit
@@ -45,6 +47,7 @@ struct Options {
     std::string dataDir;
     std::string resourcesDir;
     std::string script;
+    std::string screenshot;
     std::string language;
     bool dev = false;
 };
@@ -96,10 +99,13 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             const char* v = value("a language name");
             if (!v) return 2;
             o.language = v;
-        } else if (a == "--data-dir" || a == "--resources" || a == "--script") {
-            const char* v = value(a == "--script" ? "a file" : "a directory");
+        } else if (a == "--data-dir" || a == "--resources" || a == "--script" || a == "--screenshot") {
+            const char* v = value(a == "--script" || a == "--screenshot" ? "a file" : "a directory");
             if (!v) return 2;
-            (a == "--data-dir" ? o.dataDir : a == "--resources" ? o.resourcesDir : o.script) = v;
+            (a == "--data-dir"    ? o.dataDir
+             : a == "--resources" ? o.resourcesDir
+             : a == "--script"    ? o.script
+                                  : o.screenshot) = v;
         } else {
             std::fprintf(stderr, "primeval: unknown option \"%s\" (try --help)\n", a.c_str());
             return 2;
@@ -117,8 +123,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    if (!options.headless)
-        pe::Log::Info("this build has no window yet; running headless (use --headless to silence this)");
+    std::unique_ptr<pe::Platform> window;
+    if (!options.headless) {
+        window = pe::OpenWindowPlatform({});
+        if (!window) pe::Log::Warning("no window could be opened; running headless");
+    }
 
     support::HarnessOptions h;
     h.dataDir = options.dataDir.empty() ? pe::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
@@ -126,6 +135,8 @@ int main(int argc, char** argv) {
     h.seed = options.seed;
     h.development = options.dev;
     h.startScene = content::kStartScene;
+    h.platform = window.get();
+    h.soundOutput = window != nullptr;
     std::error_code ec;
     std::filesystem::create_directories(h.dataDir, ec);
     if (ec) {
@@ -158,6 +169,10 @@ int main(int argc, char** argv) {
             int fps = harness.platform().targetFrameRate() > 0 ? harness.platform().targetFrameRate() : 60;
             std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
         }
+    }
+    if (!options.screenshot.empty() && !harness.Screenshot(options.screenshot)) {
+        std::fprintf(stderr, "primeval: could not write the screenshot %s\n", options.screenshot.c_str());
+        if (rc == 0) rc = 1;
     }
     harness.Quit();
     return rc;

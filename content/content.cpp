@@ -1,14 +1,22 @@
 #include "content/content.h"
 
+#include "content/level/level_data.h"
 #include "content/localization/localization.h"
+#include "content/menus/menu_scenes.h"
 #include "content/scenes/scenes.h"
+#include "content/weapons/weapons.h"
 #include "engine/core/world.h"
 
 namespace content {
 
 void InstallContent(pe::World& world) {
+    // The menu scenes first: the game starts in "loading" (build index 0), and "menu" is followed by
+    // "MainMenu".
+    RegisterMenuScenes(world);
     RegisterScenes(world);
     RegisterLocalization(world);
+    RegisterLevelData(world);
+    RegisterWeapons(world);
 }
 
 }  // namespace content

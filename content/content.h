@@ -7,7 +7,7 @@ class World;
 namespace content {
 
 // The name of the scene a run starts in.
-inline constexpr const char* kStartScene = "start";
+inline constexpr const char* kStartScene = "loading";
 
 // Registers every scene of the build list and every resource.
 void InstallContent(pe::World& world);

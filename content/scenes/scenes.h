@@ -6,10 +6,7 @@ class Scene;
 
 namespace content {
 
-// Adds every scene to the world's build list, in build-index order.
+// Adds the game's hunt scenes to the world's build list (the menu scenes come first, from content/menus).
 void RegisterScenes(pe::World& world);
-
-// The start scene: the file-store save listener and a title, until the menus exist.
-void BuildStartScene(pe::Scene& scene);
 
 }  // namespace content

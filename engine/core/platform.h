@@ -35,6 +35,12 @@ public:
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool runInBackground() const { return runInBackground_; }
     void SetRunInBackground(bool on) { runInBackground_ = on; }
+    // Seconds of no input before the screen may dim; kNeverSleep keeps it awake. A window platform passes
+    // it on to the system; headless it is only remembered.
+    static constexpr int kNeverSleep = -1;
+    virtual void SetSleepTimeout(int seconds) { sleepTimeout_ = seconds; }
+    int sleepTimeout() const { return sleepTimeout_; }
+
     // Cursor lock (relative mouse mode in a window) and visibility.
     virtual void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
     bool cursorLocked() const { return cursorLocked_; }
@@ -71,6 +77,7 @@ protected:
     bool runInBackground_ = false;
     int targetFrameRate_ = -1;
     bool quitRequested_ = false;
+    int sleepTimeout_ = -2;  // the system's own setting
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
     bool cursorLocked_ = false;

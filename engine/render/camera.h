@@ -60,10 +60,10 @@ inline Camera* Camera::Main(World& world) {
 }
 
 inline Mat4 Camera::ViewMatrix() const {
-    // The camera looks along its +Z; the GL view space looks along -Z, so turn it around Y.
+    // The camera looks along its +Z; the GL view space looks along -Z. Flipping Z (not turning about Y,
+    // which would also swap left and right) keeps +X on the right of the screen.
     Mat4 world = glm::translate(Mat4(1), object().position()) * glm::mat4_cast(object().rotation());
-    Mat4 flip = glm::rotate(Mat4(1), kPi, Vec3(0, 1, 0));
-    return glm::inverse(world * flip);
+    return glm::scale(Mat4(1), Vec3(1, 1, -1)) * glm::inverse(world);
 }
 
 inline Mat4 Camera::ProjectionMatrix(float aspect) const {

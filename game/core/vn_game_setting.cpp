@@ -77,4 +77,5 @@ void VnGameSetting::ResetFields() {
     gun = bag = map = thisLevel = openLevel = 0;
     tutorialComplite = infinityEnergy = false;
     type = parameter = winMoney = 0;
+    State = 0;
 }

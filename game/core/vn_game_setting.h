@@ -56,7 +56,7 @@ public:
     // Reloads every field from the store (defaults for missing keys).
     static void ReadPrefs();
     // Drops every field to its initial value without touching the store (a fresh process).
-    static void ResetFields();
+    static void ResetFields();  // also State
 
     // --- change notifications
     static inline ChangeGameSettingsEvent MoneyChanged;
@@ -70,6 +70,10 @@ public:
     static inline ChangeGameSettingsEvent OpenChanged;
     static inline ChangeGameSettingsEvent OpenMap;
     static inline ChangeGameSettingsEvent InfinityEnergyChanged;
+
+    // The screen the menus should open on after a hunt (a menu state value; the win screen stores 6). Not
+    // stored: it lives for the run.
+    static inline int32_t State = 0;
 
     // --- fields
     static inline int32_t money = 0;

@@ -18,3 +18,9 @@ void SDK::showRewardVideo() {
     if (!OnAndroid()) return;
     CallActivity("onShowRewardVideo");
 }
+
+void SDK::showInteractionAD() {
+    pe::Log::Info("showInteractionAD");
+    if (!OnAndroid()) return;
+    CallActivity("onShowInterstitial");
+}

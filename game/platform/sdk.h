@@ -11,6 +11,8 @@ public:
     static void exitGame();
     // Asks the Android side for a rewarded video; it reports back through the video callback.
     static void showRewardVideo();
+    // Asks the Android side for an interstitial advert.
+    static void showInteractionAD();
 
 private:
     static bool OnAndroid() { return platform_ && platform_->platform() == pe::RuntimePlatform::Android; }

@@ -65,7 +65,7 @@ TEST(Primeval, ScriptedPreferencesSurviveBetweenRunsAndFailuresSayWhat) {
     auto check = d.Write("check.txt",
                          "# a second run reads what the first one wrote\n"
                          "expect-pref money 250\nexpect-pref music_vol 0.25\n"
-                         "expect-pref string 3 unlock\nexpect-pref int 3 7\nexpect-scene start\n");
+                         "expect-pref string 3 unlock\nexpect-pref int 3 7\nexpect-scene loading\n");
     auto first = Primeval("--script " + set.string() + data);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     auto second = Primeval("--script " + check.string() + data);
@@ -93,8 +93,8 @@ TEST(Primeval, PrintCommandsShowTheSceneAndTheTree) {
     auto script = d.Write("print.txt", "print-scene\nprint-tree\nprint-pref int money\n");
     auto run = Primeval("--headless --script " + script.string() + " --data-dir " + (d.path / "data").string());
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.output.find("start\n"), std::string::npos);
-    EXPECT_NE(run.output.find("Title : Label"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("loading\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FileStoreSaveListener : FileStoreSaveListener"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("money = (missing)"), std::string::npos);
 }
 

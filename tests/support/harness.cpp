@@ -5,6 +5,8 @@
 
 #include "content/content.h"
 #include "engine/anim/anim.h"
+#include "engine/app/sdl_platform.h"
+#include "engine/render/renderer.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav.h"
@@ -14,6 +16,10 @@
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
 #include "game/localization/localizator.h"
+#include "game/menus/custom_info_level_loader.h"
+#include "game/menus/custom_level_loader.h"
+#include "game/menus/n_menu.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/platform/mouse_lock.h"
 #include "game/platform/sdk.h"
 
@@ -41,6 +47,10 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     // The progress and settings classes are process-wide; a new run starts them from nothing.
     VnGameSetting::ResetFields();
     UserSettings::ResetFields();
+    CustomLevelLoader::ResetFields();
+    CustomInfoLevelLoader::ResetFields();
+    NMenu::ResetFields();
+    VnWeaponEventAggregator::ResetFields();
 
     if (options_.platform) {
         platform_ = options_.platform;
@@ -56,6 +66,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     input_ = &world_->AddService(std::make_unique<pe::Input>());
     // After the input: its start-of-frame pass reads this frame's pointer.
     ui_ = &world_->AddService(std::make_unique<pe::UISystem>());
+    // After the interface: it draws the interface's end-of-frame layout. Headless: the null renderer.
+    renderer_ = &world_->AddService<pe::Renderer>(pe::CreateRenderer(*platform_));
     world_->AddService(std::make_unique<pe::PhysicsWorld>());
     pe::NavigationOptions nav;
     // A test's meshes are cached in its own temporary directory, never in the user's cache.
@@ -125,6 +137,8 @@ std::optional<std::string> Harness::Text(std::string_view objectName) const {
 }
 
 void Harness::Quit() { world_->DeliverQuit(); }
+
+bool Harness::Screenshot(const std::filesystem::path& file) { return renderer_->SaveScreenshot(file.string()); }
 
 bool Harness::Click(std::string_view objectName, std::string* why) {
     pe::Object* o = world_->Find(objectName);

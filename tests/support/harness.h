@@ -17,6 +17,7 @@
 namespace pe {
 class Label;
 class UISystem;
+class Renderer;
 }
 
 namespace support {
@@ -81,6 +82,9 @@ public:
     // on top), and runs the two frames of the press. On failure `why` says what stood in the way.
     bool Click(std::string_view objectName, std::string* why = nullptr);
 
+    // Writes what the window shows (interface included) as a PNG; false (logged) headless or on failure.
+    bool Screenshot(const std::filesystem::path& file);
+
     // Ends the run the way the platform's quit does: OnAppQuit reaches every component.
     void Quit();
 
@@ -95,6 +99,7 @@ private:
     std::unique_ptr<pe::World> world_;
     pe::Input* input_ = nullptr;
     pe::UISystem* ui_ = nullptr;
+    pe::Renderer* renderer_ = nullptr;
 };
 
 // Paths of the two store files inside a data directory.

@@ -370,6 +370,12 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
         if (!harness_.LoadScene(words[1])) return Fail(1, "load-scene: no scene \"" + words[1] + "\"");
         return 0;
     }
+    if (cmd == "screenshot") {
+        std::string file = RestAfter(line, 1);
+        if (file.empty()) return usage("screenshot FILE");
+        if (!harness_.Screenshot(file)) return Fail(1, "screenshot: could not write " + file + " (is there a window?)");
+        return 0;
+    }
     if (cmd == "quit") {
         harness_.Quit();
         return 0;

@@ -1,0 +1,87 @@
+#include "content/menus/mission_picker.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/widget.h"
+#include "game/core/vn_game_setting.h"
+#include "game/level/vn_level_info.h"
+#include "game/localization/localizator.h"
+#include "game/menus/custom_info_level_loader.h"
+
+namespace content {
+
+namespace {
+
+int Wrap(int value, int count) { return count <= 0 ? 0 : ((value % count) + count) % count; }
+
+int LocationCount() {
+    return VnLevelInfo::instance ? static_cast<int>(VnLevelInfo::instance->location.size()) : 0;
+}
+
+int MissionCount(int location) {
+    if (location < 0 || location >= LocationCount()) return 0;
+    return static_cast<int>(
+        VnLevelInfo::instance->location[static_cast<std::size_t>(location)].mission.size());
+}
+
+}  // namespace
+
+MissionPicker::MissionPicker() {
+    ExposeOperation("NextLocation", [this](std::string_view) { NextLocation(); });
+    ExposeOperation("PrevLocation", [this](std::string_view) { PrevLocation(); });
+    ExposeOperation("NextMission", [this](std::string_view) { NextMission(); });
+    ExposeOperation("PrevMission", [this](std::string_view) { PrevMission(); });
+    ExposeOperation("StartHunt", [this](std::string_view) { StartHunt(); });
+}
+
+std::string MissionPicker::StarKey(int location, int mission) {
+    return "stars_location" + std::to_string(location) + "_mission" + std::to_string(mission);
+}
+
+void MissionPicker::OnStart() {
+    const int location = Wrap(VnGameSetting::Map(), LocationCount());
+    if (location != VnGameSetting::Map()) VnGameSetting::SetMap(location);
+    const int mission = Wrap(VnGameSetting::ThisLevel(), MissionCount(location));
+    if (mission != VnGameSetting::ThisLevel()) VnGameSetting::SetThisLevel(mission);
+    Refresh();
+}
+
+void MissionPicker::StepLocation(int delta) {
+    VnGameSetting::SetMap(Wrap(VnGameSetting::Map() + delta, LocationCount()));
+    VnGameSetting::SetThisLevel(0);
+    Refresh();
+}
+
+void MissionPicker::StepMission(int delta) {
+    VnGameSetting::SetThisLevel(Wrap(VnGameSetting::ThisLevel() + delta, MissionCount(VnGameSetting::Map())));
+    Refresh();
+}
+
+void MissionPicker::Refresh() {
+    const int location = VnGameSetting::Map();
+    if (pe::Label* label = locationLabel.Get()) {
+        // The table's name, translated when the localization text has it as a key.
+        const std::string name =
+            location < LocationCount()
+                ? VnLevelInfo::instance->location[static_cast<std::size_t>(location)].name
+                : "";
+        label->text = name.empty() ? "-" : Localizator::HasString(name) ? Localizator::GetString(name) : name;
+    }
+    if (pe::Label* label = missionLabel.Get())
+        label->text =
+            Localizator::GetString("Mission") + " " + std::to_string(VnGameSetting::ThisLevel() + 1);
+}
+
+void MissionPicker::StartHunt() {
+    const int location = VnGameSetting::Map();
+    const int mission = VnGameSetting::ThisLevel();
+    if (mission >= MissionCount(location)) {
+        pe::Log::Error(pe::Fmt("MissionPicker: there is no mission {} in location {}; no hunt starts",
+                               mission, location));
+        return;
+    }
+    VnGameSetting::SetStarsName(StarKey(location, mission));
+    CustomInfoLevelLoader::LoadLevel(
+        VnLevelInfo::instance->location[static_cast<std::size_t>(location)].scene);
+}
+
+}  // namespace content

@@ -1,0 +1,42 @@
+#pragma once
+// The main menu's hunt chooser: steps through the locations and missions of the mission table, shows the
+// choice, and starts the chosen mission behind its briefing.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+namespace pe {
+class Label;
+}
+
+namespace content {
+
+class MissionPicker : public pe::Component {
+  public:
+    pe::Ref<pe::Label> locationLabel;
+    pe::Ref<pe::Label> missionLabel;
+
+    MissionPicker();
+
+    // The star key under which the best result of a mission is kept.
+    static std::string StarKey(int location, int mission);
+
+    // Step through the table, wrapping around at either end.
+    void NextLocation() { StepLocation(1); }
+    void PrevLocation() { StepLocation(-1); }
+    void NextMission() { StepMission(1); }
+    void PrevMission() { StepMission(-1); }
+    // Starts the chosen mission through the briefing loader; with no mission table, nothing happens.
+    void StartHunt();
+
+    // Keeps the stored choice inside the table and shows it.
+    void OnStart() override;
+
+  private:
+    void StepLocation(int delta);
+    void StepMission(int delta);
+    void Refresh();
+};
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#include "content/art/icons.h"
+#include "content/menus/menu_scenes.h"
+#include "engine/core/world.h"
+#include "game/menus/custom_level_loader.h"
+
+namespace content {
+
+void RegisterMenuScenes(pe::World& world) {
+    CustomLevelLoader::Bind(&world);
+    if (!world.resources().Exists("Sprites/UI/Panel")) art::RegisterArtResources(world.resources());
+    const std::pair<const char*, void (*)(pe::Scene&)> scenes[] = {
+        {kLoadingScene, BuildLoadingScene},
+        {kTitleMenuScene, BuildTitleMenuScene},
+        {kMainMenuScene, BuildMainMenuScene},
+        {kBriefingScene, BuildBriefingScene},
+    };
+    for (auto [name, build] : scenes)
+        if (!world.CanLoad(name)) world.AddToBuildList(name, build);
+}
+
+}  // namespace content

@@ -1,0 +1,69 @@
+#include "game/achievements/achivements_controll.h"
+
+#include <sstream>
+
+#include "engine/core/object.h"
+#include "engine/core/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "game/audio/sound_player.h"
+#include "game/core/prefs_helper.h"
+#include "game/level/keep_first.h"
+#include "game/localization/localizator.h"
+
+AchivementsControll::AchivementsControll() {
+    ExposeOperation("Timer", [this](std::string_view) { Timer(); });
+    ExposeOperation("HideMessage", [this](std::string_view) { HideMessage(); });
+}
+
+std::string AchivementsControll::FormatCount(float count) {
+    std::ostringstream out;
+    out << count;
+    return out.str();
+}
+
+std::string AchivementsControll::DoneKey(const Achivements& a) { return a.key + FormatCount(a.count); }
+
+void AchivementsControll::OnCreate() {
+    if (!KeepFirstInstance(instance, *this)) return;
+    for (auto& a : achivements) {
+        a.value = pe::Prefs::Main().GetFloat(ProgressKey(a), 0);
+        a.Done = PrefsHelper::GetBool(DoneKey(a));
+    }
+}
+
+void AchivementsControll::OnUpdate() {
+    if (massageObject && massageObject->activeSelf() != massage) massageObject->SetActive(massage);
+}
+
+void AchivementsControll::Event(const std::string& id, float valu) {
+    for (auto& a : achivements) {
+        if (a.key != id) continue;
+        if (a.value < a.count && !a.Done) {
+            a.value += valu;
+            pe::Prefs::Main().SetFloat(ProgressKey(a), a.value);
+        }
+        if (a.value >= a.count && !a.Done) {
+            a.Done = true;
+            PrefsHelper::SetBool(DoneKey(a), true);
+            ShowMessage(a);
+        }
+    }
+}
+
+void AchivementsControll::CleraAchivement(const std::string& id) {
+    for (auto& a : achivements) {
+        if (a.key != id || a.value >= a.count || a.Done) continue;
+        a.value = 0;
+        pe::Prefs::Main().SetFloat(ProgressKey(a), 0);
+    }
+}
+
+void AchivementsControll::ShowMessage(const Achivements& a) {
+    if (title) title->text = Localizator::GetString(a.title);
+    if (disctiption) disctiption->text = Localizator::GetString(a.description);
+    if (icon) icon->sprite = a.icon;
+    massage = true;
+    Invoke("HideMessage", kMessageSeconds, [this] { HideMessage(); });
+    if (SoundPlayer::Instance) SoundPlayer::Instance->Play("win", 1);
+}

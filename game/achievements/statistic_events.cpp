@@ -1,0 +1,47 @@
+#include "game/achievements/statistic_events.h"
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/prefs.h"
+#include "game/animals/animals_logic.h"
+#include "game/level/vn_game_logics.h"
+#include "game/menus/n_game_menu.h"
+
+namespace {
+void Add(const std::string& key, int32_t amount) {
+    pe::PreferenceStore& prefs = pe::Prefs::Main();
+    prefs.SetInt(key, prefs.GetInt(key) + amount);
+}
+}  // namespace
+
+void StatisticEvents::OnChooteWeapon(int32_t weaponIndex) {
+    const std::string key = std::to_string(weaponIndex);
+    if (VnGameLogics::instance) VnGameLogics::instance->Scoring(key, 1);
+    Add(key, 1);
+}
+
+void StatisticEvents::OnShot() { Add("shot", 1); }
+
+void StatisticEvents::OnHit() { Add("onhit", 1); }
+
+void StatisticEvents::Miss() {
+    if (VnGameLogics::instance) VnGameLogics::instance->Scoring("miss", -10);
+}
+
+void StatisticEvents::SetSkins(VnAnimalsLogic& animal) {
+    VnGameLogics* logics = VnGameLogics::instance.Get();
+    if (!logics) return;
+    const std::string& name = animal.object().name;
+    logics->Scoring("skin", 1);
+    logics->Scoring("skin" + name, 1);
+    if (animal.trophy) {
+        if (NGameMenu::Instance) {
+            NGameMenu::Instance->trophySetPrefs = animal.trophySetting.SetPrefs;
+            NGameMenu::Instance->trophyKey = animal.trophySetting.key;
+        }
+        logics->Scoring("trophy", 1);
+    }
+    Add("Skin" + name, 1);
+    Add("AllSkin", 1);
+}

@@ -1,0 +1,30 @@
+#include "game/animals/animal_trigger.h"
+
+#include "engine/core/object.h"
+#include "game/animals/animals_logic.h"
+#include "game/backpack/vn_bag_controll.h"
+
+VnAnimalTrigger::VnAnimalTrigger() {
+    ExposeOperation("OnShot", [this](std::string_view) { OnShot(); });
+    ExposeOperation("PickUp", [this](std::string_view) { PickUp(); });
+}
+
+void VnAnimalTrigger::FindAnimal() {
+    if (!animalsLogic) animalsLogic = object().GetComponentInParent<VnAnimalsLogic>(true);
+}
+
+void VnAnimalTrigger::OnStart() { FindAnimal(); }
+
+void VnAnimalTrigger::OnShot() {
+    Invoke("OnDanger", kAlarmDelaySeconds, [this] { OnDanger(); });
+}
+
+void VnAnimalTrigger::OnDanger() {
+    if (animalsLogic && animalsLogic->enabled()) animalsLogic->Danger();
+}
+
+void VnAnimalTrigger::PickUp() {
+    // The marker may fire before this trigger's first frame (a carcass placed dead).
+    FindAnimal();
+    if (VnBagControll::instance && animalsLogic) VnBagControll::instance->AddToBackpack(*animalsLogic);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// A collider around the animal that turns a shot passing near it into an alarm one second later, and
+// relays the carcass's pick-up to the backpack.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class VnAnimalsLogic;
+
+class VnAnimalTrigger : public pe::Component {
+  public:
+    // Seconds from a shot to the alarm it raises.
+    static constexpr double kAlarmDelaySeconds = 1;
+
+    // The nearest animal on this object or its parents, found on the first frame.
+    pe::Ref<VnAnimalsLogic> animalsLogic;
+
+    VnAnimalTrigger();
+    void OnStart() override;
+
+    // A shot line crossed the trigger: each shot raises its own alarm.
+    void OnShot();
+    // The alarm reaches the animal only while it is alive.
+    void OnDanger();
+    // The carcass goes into the backpack.
+    void PickUp();
+
+  private:
+    void FindAnimal();
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The zombie. So far only its class-level damage event, raised when a zombie's strike lands on the player.
+#include "engine/core/component.h"
+#include "game/core/events/channels.h"
+
+class ZombieControl : public pe::Component {
+  public:
+    // Damage dealt to the player; lives for the process, listeners remove themselves.
+    static inline DamageEvent damageEvent;
+
+    std::string TypeName() const override { return "ZombieControl"; }
+};

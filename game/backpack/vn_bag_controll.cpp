@@ -1,0 +1,116 @@
+#include "game/backpack/vn_bag_controll.h"
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/prefs.h"
+#include "engine/core/world.h"
+#include "engine/math/math.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "game/achievements/achivements_controll.h"
+#include "game/achievements/statistic_events.h"
+#include "game/animals/animals_logic.h"
+#include "game/backpack/pick_up_events.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+
+VnBagControll::VnBagControll() {
+    ExposeOperation("AddToBackpack", [this](std::string_view a) {
+        try {
+            AddToBackpack(a.empty() ? 1.0f : std::stof(std::string(a)));
+        } catch (...) {
+        }
+    });
+    ExposeOperation("FreeBackpack", [this](std::string_view) { FreeBackpack(); });
+}
+
+void VnBagControll::OnCreate() {
+    instance = this;
+    PickUpEvents::FreeBackpack.Add(this, &VnBagControll::FreeBackpack);
+}
+
+// The event outlives the scene.
+void VnBagControll::OnDestroy() { PickUpEvents::FreeBackpack.Remove(this, &VnBagControll::FreeBackpack); }
+
+void VnBagControll::OnStart() { slots = static_cast<float>(pe::Prefs::Main().GetInt("bag", 0) + 3); }
+
+void VnBagControll::AddToBackpack(VnAnimalsLogic& animal) {
+    if (items < slots) {
+        StatisticEvents::SetSkins(animal);
+        items += 1;
+        if (capacityText)
+            capacityText->text =
+                std::to_string(static_cast<int>(items)) + " / " + std::to_string(static_cast<int>(slots));
+        if (AchivementsControll::instance) AchivementsControll::instance->Event(animal.key + "Skin", 1);
+        RestartDisplay();
+        world().Destroy(animal.object(), kCarcassSeconds);
+        VnWeaponEventAggregator::SwichState(VnWeaponEventAggregator::State::addToBackpack);
+    } else {
+        StartPanelCycle();
+    }
+}
+
+void VnBagControll::AddToBackpack(float value) {
+    items += value;
+    RestartDisplay();
+}
+
+void VnBagControll::FreeBackpack() {
+    if (items > 0) {
+        VnWeaponEventAggregator::SwichState(VnWeaponEventAggregator::State::freeBackpack);
+        doneItem += items;
+        items = 0;
+        pickup = true;
+    }
+    RestartDisplay();
+}
+
+void VnBagControll::StopPanel() {
+    if (display_) StopRoutine(display_);
+    if (cycle_) StopRoutine(cycle_);
+    display_ = cycle_ = 0;
+}
+
+void VnBagControll::StartPanelCycle() {
+    if (cycle_) StopRoutine(cycle_);
+    cycle_ = StartRoutine(PanelCycle());
+}
+
+void VnBagControll::RestartDisplay() {
+    StopPanel();
+    display_ = StartRoutine(ChangeDisplay());
+}
+
+pe::Routine VnBagControll::ChangeDisplay() {
+    StartPanelCycle();
+    co_await pe::Wait(0.5);
+    pe::Image* bar = backpackInterface.progress.Get();
+    while (bar) {
+        const float goal = slots > 0 ? items / slots : 0.0f;
+        const float fill =
+            pe::MoveTowards(bar->fillAmount(), goal, backpackInterface.progressSpeed * time().deltaTime);
+        bar->SetFillAmount(fill);
+        const bool full = bar->fillAmount() >= 1;
+        if (BagDoneMassage) BagDoneMassage->SetActive(full);
+        if (PickUpMassage) PickUpMassage->SetActive(!full);
+        if (bar->fillAmount() == goal) break;
+        co_await pe::NextFrame();
+        bar = backpackInterface.progress.Get();
+    }
+}
+
+pe::Routine VnBagControll::PanelCycle() {
+    auto fadeTo = [this](float goal) -> bool {
+        pe::CanvasGroup* g = backpackInterface.backpack.Get();
+        if (!g) return true;
+        g->alpha = pe::MoveTowards(g->alpha, goal, backpackInterface.alphaSpeed * time().deltaTime);
+        return g->alpha == goal;
+    };
+    while (!fadeTo(1)) co_await pe::NextFrame();
+    co_await pe::Wait(2);
+    if (pickup) PickUpEvents::BackDoorEvent.Raise(false);
+    VnWeaponEventAggregator::SwichState(VnWeaponEventAggregator::State::normal);
+    co_await pe::Wait(2);
+    while (!fadeTo(0)) co_await pe::NextFrame();
+}

@@ -1,0 +1,28 @@
+#include "game/level/levels.h"
+
+#include "engine/core/log.h"
+#include "game/core/vn_game_setting.h"
+#include "game/level/keep_first.h"
+#include "game/menus/custom_level_loader.h"
+
+int32_t Levels::ThisMap() { return VnGameSetting::Map(); }
+
+const Levels::Level* Levels::At(int index) const {
+    if (index < 0 || index >= static_cast<int>(level.size())) return nullptr;
+    return &level[static_cast<std::size_t>(index)];
+}
+
+void Levels::OnCreate() {
+    KeepFirstInstance(instance, *this);
+    VnGameSetting::ReadPrefs();
+}
+
+void Levels::LoadLevel() {
+    const Level* current = At(VnGameSetting::ThisLevel());
+    if (!current) {
+        pe::Log::Error(pe::Fmt("Levels: there is no level {} in the list of {}; nothing is loaded",
+                               VnGameSetting::ThisLevel(), level.size()));
+        return;
+    }
+    CustomLevelLoader::LoadLevel(current->map);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The level event hub: class-level channels that decouple the level controllers from the components that
+// report gains, harvests, game-state texts and the player's death. The scene binds the hub's operations
+// to events of other components.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "game/core/events/channels.h"
+
+class VnScope;
+class Weapon;
+
+class VnEventAggregator : public pe::Component {
+  public:
+    // Created once, shared by every scene: listeners remove themselves when disabled.
+    static inline ContainerInt exp;                        // experience gained
+    static inline ContainerInt coin;                       // gold gained
+    static inline ContainerSceneObject resourceHarvested;  // the harvested animal
+    static inline ContainerStateGame gameState;
+    static inline ContainerTransform death;  // what killed the player, or where the player died
+
+    static inline pe::Ref<VnEventAggregator> instance;
+
+    std::vector<pe::Ref<Weapon>> weaponControllers;  // every weapon in the scene
+    pe::Ref<VnScope> vnScope;
+
+    VnEventAggregator();
+    void OnCreate() override;
+
+    void Exp(int32_t value) { exp.Raise(value); }
+    void Coin(int32_t value) { coin.Raise(value); }
+    void ResourceHarvested(pe::Object* value) { resourceHarvested.Raise(value); }
+    void GameState(const std::string& value) { gameState.Raise(value); }
+    // Raises `death`, then the rifle hunt is lost and the blood overlay starts.
+    void Death(pe::Object* target);
+    // Forwards to the scope's black-out transition.
+    void Zoom(bool zoom);
+};

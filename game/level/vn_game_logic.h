@@ -1,0 +1,26 @@
+#pragma once
+// The zombie survival controller. So far only the end of play by the player's death: what the player's
+// damage controller needs of it.
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class VnDeathControll;
+
+class VnGameLogic : public pe::Component {
+  public:
+    static inline pe::Ref<VnGameLogic> instance;
+
+    float endDelay = 2.5f;           // seconds between the end of play and the result screen
+    pe::Ref<VnDeathControll> death;  // the player's death component
+    bool gameEnd = false;
+
+    VnGameLogic();
+    void OnCreate() override { instance = this; }
+
+    // The player was killed; ignored once play has ended.
+    void GameLoss();
+    // The loss screen.
+    void On_Loss();
+
+    std::string TypeName() const override { return "VnGameLogic"; }
+};

@@ -1,0 +1,147 @@
+#pragma once
+// The in-game menu of a hunt: owns the screen state of the running level (playing, paused, won, lost,
+// energy screen, loading), sets the time scale for each state, shows and hides the in-game buttons and
+// panels, and reacts to Escape (the Android back key), to the application going to the background or
+// losing focus, and to a banner clicked while the level was loading. Every state change is announced on
+// NGameMenu::NEvent. Almost every hunt component works only while Instance->State() is Normal.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/signal.h"
+
+namespace pe {
+class Object;
+class UIRoot;
+class Widget;
+}  // namespace pe
+class BannerSetup;
+
+enum class NGameMenuState : int32_t { Normal = 0, Pause = 1, Win = 2, Loss = 3, Energy = 4, Loading = 5 };
+
+// "Normal", "Pause", ... as declared.
+const char* NGameMenuStateName(NGameMenuState state);
+
+class NGameMenuStateEvent : public pe::Signal<NGameMenuState> {};
+
+class NGameMenu : public pe::Component {
+  public:
+    // The live menu of the current scene; empty (or destroyed) when the scene has none.
+    static inline pe::Ref<NGameMenu> Instance;
+    // Every transition, with the new state. Lives for the process: listeners remove themselves.
+    static inline NGameMenuStateEvent NEvent;
+
+    // --- configuration
+    bool DebugMode = false;
+    bool CustomUI = false;  // the scene brings its own interface: the template widget stays hidden
+    bool ShowPauseButtonInEditor = true;
+    bool UseKeyboardEvents = true;
+    float winTimeScale = 0.5f;
+    float lossTimeScale = 0.5f;
+    bool EventAppPause = true;
+    bool PlatformAppPause = true;  // pause the hunt when the application goes to the background
+    bool EditorPause = true;
+    bool BannerClickPause = true;
+    bool FullscreenShowPause = true;
+    bool AutoResume = false;
+
+    // --- state
+    NGameMenuState lastState = NGameMenuState::Normal;
+    NGameMenuState st = NGameMenuState::Normal;
+
+    // --- widgets (found at start when not assigned)
+    pe::Ref<pe::UIRoot> TemplateRoot;
+    pe::Ref<pe::Widget> TemplateWidget;
+    pe::Ref<pe::Widget> UserWidget;
+    pe::Ref<BannerSetup> BannerSetter;
+    pe::Ref<pe::Object> pauseButton, menuButton, playBackButton, nextLevelButton;
+    std::vector<pe::Ref<pe::Object>> energyButton;          // open the energy screen
+    std::vector<pe::Ref<pe::Object>> energyPlayBackButton;  // leave it
+    pe::Ref<pe::Object> pausePanel, winPanel, lossLabel, energyPanel, energyControll, controlWidget,
+        notifyWidget;
+
+    int32_t _nextLevel = 0;      // build index behind the next-level button
+    std::string _nextLevelName;  // wins over _nextLevel when not empty
+    bool showPauseButton = true;
+    bool hidden = false;  // hidden menus ignore Escape
+    bool force_pause = false;
+    float force_pause_timer = 0;
+    float force_pause_time = 1.5f;  // seconds of game time after a resume in which no forced pause is taken
+    bool app_pause = false;
+    // Stored as a string preference (trophyKey under trophySetPrefs) when the hunt is won.
+    std::string trophySetPrefs;
+    std::string trophyKey;
+    bool showNoTimeLabel = false;  // the loss came from the timer
+    pe::Ref<pe::Object> noTimeLabel;
+
+    NGameMenu();
+
+    NGameMenuState State() const { return st; }
+    int32_t NextLevel() const { return _nextLevel; }
+    // Refuses (with "Level {0} not found!") an index the build list cannot load; the old value stays.
+    void SetNextLevel(int32_t index);
+    const std::string& NextLevelName() const { return _nextLevelName; }
+    // Empty clears it; an unknown scene is refused like SetNextLevel.
+    void SetNextLevelName(const std::string& name);
+    // True on Windows, macOS and the web player.
+    bool IsStandalone() const;
+
+    // --- operations (buttons, level controllers)
+    void OnWon();
+    void OnLost();
+    void OnPauseButton_Click();
+    void OnPlayBackButton_Click();
+    void OnEnergyButton_Click();
+    void OnMenuButton_Click();
+    void OnRestartButton_Click();
+    void OnNextLevelButton_Click();
+    void LoadNextLevel(const std::string& levelName);
+    void OnEscapeClick();
+    void Hide();
+    void HideAll();
+    void Show();
+    void ShowAll();
+
+    // --- forced pause and advert notifications
+    void ForcePause();
+    void ForceResume();
+    void HandlePauseEvent();
+    void HandleResumeEvent();
+    void HandleBannerClick();
+    void HandleInterstitialImpression();
+    void HandleBannerFromLoading();
+
+    // Shows (false) or hides (true) every control of the menu.
+    void DisableAllControls(bool enabled);
+    // The widget set of the energy screen, for the component that presents it (entering Energy changes
+    // no widget by itself).
+    void ShowEnergy();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
+
+  private:
+    void SetState(NGameMenuState value);
+    void ShowNormal();
+    void ShowPause();
+    void ShowWin();
+    void ShowLoss();
+    void ShowLoading();
+    void SetWidgets();
+    pe::Widget* LoadChildWidget(const std::string& name) const;
+    void UpdateForcePause();
+    void CheckEscape();
+    void CheckBannerFromLoading();
+    void Subscribe();
+    void Unsubscribe();
+    void LoadNewLevel(const std::string& levelName);
+    void DebugLog(const std::string& line) const;
+    void ScheduleForcePause();
+    bool registered_ = false;  // this copy is the scene's menu (a second copy removes itself)
+};

@@ -1,0 +1,77 @@
+#include "game/menus/vn_loading_info_control.h"
+
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "game/core/vn_game_setting.h"
+#include "game/level/mission.h"
+#include "game/level/vn_level_info.h"
+#include "game/localization/localizator.h"
+
+namespace {
+
+void SetShown(const pe::Ref<pe::Object>& o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void SetText(const pe::Ref<pe::Label>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+// A slot past the end of the mission's goals counts as unused.
+int32_t CountAt(const Mission& m, int slot) {
+    return slot >= 0 && slot < static_cast<int>(m.task.size()) ? m.task[static_cast<std::size_t>(slot)].count
+                                                               : 0;
+}
+
+}  // namespace
+
+void VnLoadingInfoControl::OnCreate() { VnGameSetting::ReadPrefs(); }
+
+void VnLoadingInfoControl::OnStart() {
+    const int32_t map = VnGameSetting::Map();
+    const int32_t level = VnGameSetting::ThisLevel();
+    SetText(capTitle, Localizator::GetString("Mission") + " " + std::to_string(level + 1));
+    for (auto& row : animalsQuest) SetShown(row, false);
+    SetShown(skinQuest, false);
+    SetShown(headshotQuest, false);
+    SetShown(missQuest, false);
+    SetShown(trophyQuest, false);
+    if (gunQuest) gunQuest->object().SetActive(false);
+
+    const VnLevelInfo::Missions* missions = VnLevelInfo::CurrentMission();
+    if (!missions) {
+        pe::Log::Error(pe::Fmt(
+            "VnLoadingInfoControl: no mission {} in location {}; the briefing shows no goals", level, map));
+    } else {
+        const Mission& m = missions->mission;
+        for (std::size_t i = 0; i < animalsQuest.size(); ++i) {
+            const int32_t count = CountAt(m, static_cast<int>(i));
+            if (count <= 0) continue;
+            SetShown(animalsQuest[i], true);
+            if (i < animalsText.size()) SetText(animalsText[i], std::to_string(count));
+        }
+        if (missions->parametersLevel.skin > 0) {
+            SetShown(skinQuest, true);
+            SetText(skinText, std::to_string(missions->parametersLevel.skin));
+        }
+        if (const int32_t headshots = CountAt(m, kHeadshotTaskSlot); headshots > 0) {
+            SetShown(headshotQuest, true);
+            SetText(headshotText, std::to_string(headshots));
+        }
+        if (CountAt(m, kMissTaskSlot) > 0) SetShown(missQuest, true);
+        if (missions->trophyObject.trophyObject) SetShown(trophyQuest, true);
+        // The last weapon goal in use decides the picture.
+        for (int w = 0; w < kWeaponTaskSlots; ++w) {
+            if (CountAt(m, kFirstWeaponTaskSlot + w) <= 0 || !gunQuest) continue;
+            gunQuest->object().SetActive(true);
+            if (w < static_cast<int>(gunSprite.size()))
+                gunQuest->sprite = gunSprite[static_cast<std::size_t>(w)];
+        }
+        SetText(award, std::to_string(missions->parametersLevel.money));
+    }
+    if (background && map >= 0 && map < static_cast<int32_t>(locSprite.size()))
+        background->sprite = locSprite[static_cast<std::size_t>(map)];
+    SetText(nextButtonText, Localizator::GetString("Press Enter to start the game"));
+}

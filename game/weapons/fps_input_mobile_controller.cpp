@@ -1,0 +1,134 @@
+#include "game/weapons/fps_input_mobile_controller.h"
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/kits/first_person_controller.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/prefs_helper.h"
+#include "game/menus/n_game_menu.h"
+#include "game/weapons/gun_handdle.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+
+namespace {
+
+// The look axes run in stick units (or mouse pixels times the axis factor); a tenth of that is the
+// controller's look input per frame.
+constexpr float kLookScale = 0.1f;
+
+bool IsDesktop(pe::RuntimePlatform p) {
+    return p != pe::RuntimePlatform::Android && p != pe::RuntimePlatform::IPhonePlayer;
+}
+
+}  // namespace
+
+void FPSInputMobileController::OnShot() {
+    if (auto* g = gunHanddle.Get()) g->Shoot();
+}
+void FPSInputMobileController::OnReload() {
+    if (auto* g = gunHanddle.Get()) g->Reload();
+}
+void FPSInputMobileController::OnZoom() {
+    if (auto* g = gunHanddle.Get()) g->Zoom();
+}
+void FPSInputMobileController::OnRun() {
+    if (auto* g = gunHanddle.Get()) g->Run();
+}
+void FPSInputMobileController::OnWalk() {
+    if (auto* g = gunHanddle.Get()) g->Walk();
+}
+void FPSInputMobileController::SwichGun() {
+    if (auto* g = gunHanddle.Get()) g->SwitchGun();
+}
+void FPSInputMobileController::ZoomAdjust(int32_t value) {
+    if (auto* g = gunHanddle.Get()) g->ZoomAdjust(value);
+}
+
+bool FPSInputMobileController::InputAllowed() {
+    if (VnWeaponEventAggregator::state != VnWeaponEventAggregator::State::normal) return false;
+    const NGameMenu* menu = NGameMenu::Instance.Get();
+    return !menu || menu->State() == NGameMenuState::Normal;
+}
+
+void FPSInputMobileController::OnCreate() {
+    instance = this;
+    FPSmotor = object().GetComponent<pe::FirstPersonController>();
+    gunHanddle = object().GetComponent<GunHanddle>();
+}
+
+void FPSInputMobileController::Freeze() {
+    if (auto* fps = FPSmotor.Get()) {
+        fps->mouseDirection = pe::Vec2(0);
+        fps->Move(pe::Vec3(0));
+    }
+}
+
+void FPSInputMobileController::OnUpdate() {
+    const bool allowed = InputAllowed();
+    UpdatePointer(allowed && capturePointerOnDesktop && IsDesktop(world().platform().platform()));
+    if (!allowed) {
+        Freeze();
+        wasAllowed_ = false;
+        return;
+    }
+    // The settings screen may have changed the inversion while the hunt was paused.
+    if (!wasAllowed_) isInverted = PrefsHelper::GetBool("isInvertedMouse");
+    wasAllowed_ = true;
+
+    const pe::Input* input = world().Service<pe::Input>();
+    if (!input) return;
+    if (auto* fps = FPSmotor.Get()) {
+        const float vertical = input->GetAxis("VerticalY") * kLookScale;
+        fps->mouseDirection =
+            pe::Vec2(input->GetAxis("HorizontalX") * kLookScale, isInverted ? -vertical : vertical);
+        fps->Move(pe::Vec3(input->GetAxis("Horizontal"), 0, input->GetAxis("Vertical")));
+    }
+    if (captured_) DesktopButtons(*input);
+}
+
+void FPSInputMobileController::DesktopButtons(const pe::Input& input) {
+    // A click that an on-screen button takes (a script's or a bot's) is that button's, not a shot.
+    const pe::UISystem* ui = world().Service<pe::UISystem>();
+    const bool onButton =
+        ui && ui->ReceiverAt(input.mousePosition(), pe::kPointerClick | pe::kPointerDown) != nullptr;
+    if (!onButton && input.GetButtonDown("Fire1")) OnShot();
+    if (!onButton && input.GetButtonDown("Fire2")) OnZoom();
+    if (input.GetKeyDown(pe::Key::R)) OnReload();
+    const bool run = input.GetKey(pe::Key::LeftShift);
+    if (run != desktopRunning_) {
+        desktopRunning_ = run;
+        run ? OnRun() : OnWalk();
+    }
+}
+
+void FPSInputMobileController::UpdatePointer(bool wanted) {
+    pe::Platform& platform = world().platform();
+    if (wanted) {
+        // The in-game menu unlocks the cursor on its own transitions, so the lock is checked every frame.
+        if (!captured_ || !platform.cursorLocked()) {
+            if (auto* input = world().Service<pe::Input>()) {
+                // Park the pointer in the middle of the view, under the crosshair, where no button sits.
+                input->InjectMouseMove(pe::Vec2(static_cast<float>(platform.screenWidth()) / 2,
+                                                static_cast<float>(platform.screenHeight()) / 2));
+            }
+            platform.SetCursorLocked(true);
+            platform.SetCursorVisible(false);
+            captured_ = true;
+        }
+        return;
+    }
+    if (!captured_) return;
+    captured_ = false;
+    platform.SetCursorLocked(false);
+    platform.SetCursorVisible(true);
+    if (desktopRunning_) {
+        desktopRunning_ = false;
+        OnWalk();
+    }
+}
+
+void FPSInputMobileController::OnDisable() {
+    UpdatePointer(false);
+    Freeze();
+    wasAllowed_ = false;
+}

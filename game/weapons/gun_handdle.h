@@ -1,0 +1,44 @@
+#pragma once
+// The weapon holder on the player: creates the selected weapon from "Prefabs/Weapon/<name>" and relays
+// the player's commands to the weapon in hand. Each command does nothing while no weapon is in hand.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/template.h"
+
+class Weapon;
+
+class GunHanddle : public pe::Component {
+  public:
+    static constexpr const char* kWeaponFolder = "Prefabs/Weapon/";
+
+    // The most recently created holder.
+    static inline pe::Ref<GunHanddle> instance;
+
+    std::vector<std::string> guns;  // template names by weapon number
+    int32_t GunIndex = 0;
+    pe::Ref<Weapon> CurrentGun;
+    pe::TemplateRef resource;  // the template the weapon in hand was made from
+
+    GunHanddle();
+
+    void Shoot();
+    void Zoom();
+    void Reload();
+    void Run();
+    void Walk();
+    void ZoomAdjust(int32_t delta);
+    // The next weapon number (after the last, the first).
+    void SwitchGun();
+    // Puts weapon `index` in the player's hands, replacing the one held. An index without a template
+    // leaves the hands empty and says so in the log.
+    void GetWeapons(int32_t index);
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    std::string TypeName() const override { return "GunHanddle"; }
+};

@@ -1,0 +1,1 @@
+#include "tests/engine/app/gl_driver_leaks.h"

@@ -1,0 +1,151 @@
+// The shared animal core: shot alarms, footsteps, the animator feed, and what every template carries.
+#include <gtest/gtest.h>
+
+#include "content/animals/animal_templates.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/nav/nav.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/image.h"
+#include "game/animals/animal_trigger.h"
+#include "game/animals/animals_logic.h"
+#include "game/animals/dinosaur.h"
+#include "game/animals/on_screen_marker.h"
+#include "game/animals/useable.h"
+#include "game/camera/camera_shake.h"
+#include "tests/game/animals/hunt_range.h"
+
+namespace {
+
+using animaltest::HuntRange;
+
+struct CountingAnimal : VnAnimalsLogic {
+    std::vector<double> alarms;
+    void Danger() override { alarms.push_back(world().time().time); }
+};
+
+TEST(AnimalTrigger, EveryShotAlarmsOneSecondLaterAndTheDeadHearNothing) {
+    HuntRange range;
+    pe::Object& boar = range.scene().Create("Boar");
+    auto& animal = boar.AddComponent<CountingAnimal>();
+    auto& trigger = range.scene().Create("Alarm", &boar).AddComponent<VnAnimalTrigger>();
+    range.Step();
+    ASSERT_TRUE(trigger.animalsLogic == &animal);
+    const double first = range.world().time().time;
+    trigger.OnShot();
+    range.StepSeconds(0.5);
+    const double second = range.world().time().time;
+    trigger.OnShot();
+    range.StepSeconds(1.6);
+    ASSERT_EQ(animal.alarms.size(), 2u);
+    EXPECT_NEAR(animal.alarms[0] - first, 1.0, 0.05);
+    EXPECT_NEAR(animal.alarms[1] - second, 1.0, 0.05);
+
+    animal.SetEnabled(false);  // as a death leaves it
+    trigger.OnShot();
+    range.StepSeconds(1.5);
+    EXPECT_EQ(animal.alarms.size(), 2u);
+}
+
+TEST(StepSound, PlaysTheStepAndShakesOnlyAboveATenth) {
+    struct Case {
+        float power;
+        bool shakes;
+    };
+    for (Case c : {Case{0.1f, false}, Case{0.5f, true}}) {
+        HuntRange range;
+        auto& shake = range.scene().Create("Camera").AddComponent<CameraShake>();
+        pe::Object& animal = range.Spawn(art::Species::Diplodocus, pe::Vec3(0, 0, 0));
+        range.Step();
+        auto& logic = *animal.GetComponent<VnAnimalsLogic>();
+        logic.power = c.power;
+        logic.StepSound();
+        EXPECT_TRUE(logic.audio.audio->isPlaying()) << c.power;
+        EXPECT_EQ(shake.shaking(), c.shakes) << c.power;
+    }
+}
+
+TEST(AnimatorFeed, SmoothsTheAgentsSpeedIntoTheAnimator) {
+    HuntRange range({.points = {{60, 0, 0}}});
+    pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));
+    range.StepSeconds(3);
+    auto& logic = *animal.GetComponent<VnAnimalsLogic>();
+    const float wanted = glm::length(logic.agent->desiredVelocity());
+    ASSERT_GT(wanted, 1.0f);
+    EXPECT_NEAR(logic.anim->GetFloat("Speed"), wanted, 0.5f);
+}
+
+TEST(Templates, EveryDinosaurCarriesItsParts) {
+    HuntRange range;
+    for (art::Species species :
+         {art::Species::Concavenator, art::Species::Giganotosaurus, art::Species::Diplodocus,
+          art::Species::Pachycephalosaurus, art::Species::Triceratops}) {
+        const char* name = art::SpeciesName(species);
+        pe::Object& animal = range.Spawn(species, pe::Vec3(0, 0, 0));
+        auto* logic = animal.GetComponent<VnDinosaur>();
+        ASSERT_NE(logic, nullptr) << name;
+        EXPECT_EQ(logic->key, name);
+        EXPECT_TRUE(logic->agent && logic->anim && logic->animController && logic->GQ) << name;
+
+        // Twin bodies: the same nodes in the same order, the ragdoll inactive and limp.
+        std::vector<std::string> live, dead;
+        logic->body->ForEachInHierarchy([&](pe::Object& o) { live.push_back(o.name); });
+        logic->deadbody->ForEachInHierarchy([&](pe::Object& o) { dead.push_back(o.name); });
+        ASSERT_EQ(live.size(), dead.size()) << name;
+        for (std::size_t i = 1; i < live.size(); ++i) EXPECT_EQ(live[i], dead[i]) << name;
+        EXPECT_FALSE(logic->deadbody->activeSelf());
+        for (auto* rb : logic->deadbody->GetComponentsInChildren<pe::Rigidbody>(true))
+            EXPECT_FALSE(rb->isKinematic());
+
+        // Head, trunk and leg zones.
+        EXPECT_NE(animaltest::Part(animal, "Head"), nullptr) << name;
+        EXPECT_NE(animaltest::Part(animal, "Body"), nullptr) << name;
+        EXPECT_NE(animaltest::Part(animal, "Leg"), nullptr) << name;
+
+        // The animator the behaviour and the feed talk to.
+        for (const char* p : {"Speed", "Attack", "attack1", "attack2"})
+            EXPECT_TRUE(logic->anim->HasParameter(p)) << p;
+        EXPECT_TRUE(logic->anim->HasState("Damage"));
+
+        // The alarm, the carcass's obstacle, pick-up marker and on-screen marker.
+        auto* alarm = animal.GetComponentInChildren<VnAnimalTrigger>(true);
+        ASSERT_NE(alarm, nullptr);
+        EXPECT_TRUE(alarm->object().GetComponent<pe::Collider>()->isTrigger());
+        auto* obstacle = animal.GetComponentInChildren<pe::NavMeshObstacle>(true);
+        ASSERT_NE(obstacle, nullptr);
+        EXPECT_FALSE(obstacle->enabled());
+        auto* pickUp = animal.GetComponentInChildren<Useable>(true);
+        ASSERT_NE(pickUp, nullptr);
+        EXPECT_FALSE(pickUp->enabled());
+        EXPECT_EQ(pickUp->onUse.Count(), 1);
+        EXPECT_NE(animal.GetComponentInChildren<OnScreenMarker>(true), nullptr);
+
+        range.Step();
+        // The marker hides until death; a kill shows it and the pick-up marker.
+        auto* marker = animal.GetComponentInChildren<OnScreenMarker>(true);
+        EXPECT_FALSE(marker->visible);
+        logic->Health = 0;
+        logic->OnDeath();
+        EXPECT_TRUE(marker->visible);
+        EXPECT_TRUE(pickUp->enabled());
+        range.world().Destroy(animal);
+        range.Step();
+    }
+}
+
+TEST(Templates, ATrophyAnimalGetsTheTrophyIcons) {
+    HuntRange range;
+    pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));
+    auto* logic = animal.GetComponent<VnAnimalsLogic>();
+    auto* marker = animal.GetComponentInChildren<OnScreenMarker>(true);
+    const auto ownIcon = marker->icon;
+    logic->trophy = true;
+    logic->trophySetting.icon = std::make_shared<pe::Sprite>(pe::Sprite{.name = "trophy"});
+    logic->trophySetting.arrow = std::make_shared<pe::Sprite>(pe::Sprite{.name = "trophy arrow"});
+    range.Step();
+    EXPECT_EQ(marker->icon, logic->trophySetting.icon);
+    EXPECT_EQ(marker->arrow, logic->trophySetting.arrow);
+    EXPECT_NE(marker->icon, ownIcon);
+}
+
+}  // namespace

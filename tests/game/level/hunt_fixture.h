@@ -1,0 +1,124 @@
+#pragma once
+// Small pieces the hunt tests build their scenes from: the interface sounds as short clips, what the
+// null audio device was asked to play, a log capture, stand-in animal templates and an in-game menu with
+// all its buttons and panels.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/core/world.h"
+#include "game/audio/sound_player.h"
+#include "game/core/user_settings.h"
+#include "game/menus/n_game_menu.h"
+
+namespace hunt_test {
+
+// The interface sounds, one second each, and a sound player to play them; sound on at full volume.
+inline void AddSoundPlayer(pe::Scene& scene) {
+    for (const char* name : {"win", "lose", "no", "click"})
+        scene.world().resources().Add<pe::AudioClip>(
+            std::string("Sounds/") + name,
+            pe::AudioClip::FromFloat(name, 1, 8000, std::vector<float>(8000, 0.1f)));
+    UserSettings::SetSoundEnabled(true);
+    UserSettings::SetSoundVolume(1);
+    scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+}
+
+// The name of every clip the world's null audio device started, in order.
+inline std::vector<std::string> Played(pe::World& world) {
+    auto* audio = world.Service<pe::AudioSystem>();
+    auto* device = audio ? dynamic_cast<pe::NullAudioDevice*>(&audio->device()) : nullptr;
+    return device ? device->started() : std::vector<std::string>{};
+}
+inline long PlayCount(pe::World& world, const std::string& name) {
+    auto played = Played(world);
+    return std::count(played.begin(), played.end(), name);
+}
+
+// Every log line written while it lives (development lines included).
+class LogCapture {
+  public:
+    LogCapture() {
+        pe::Log::SetQuiet(true);
+        id_ = pe::Log::AddSink([this](const pe::LogLine& l) { lines.push_back(l.text); });
+    }
+    ~LogCapture() { pe::Log::RemoveSink(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    long Count(const std::string& text) const { return std::count(lines.begin(), lines.end(), text); }
+    bool Contains(const std::string& part) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+
+  private:
+    int id_ = 0;
+};
+
+// An animal stand-in: a named empty object (the animals themselves are not what these tests are about).
+inline pe::TemplateRef Animal(const std::string& name) {
+    return pe::MakeTemplate(name, [](pe::Object&) {});
+}
+// The same, to register as a resource.
+inline std::shared_ptr<pe::Template> AnimalResource(const std::string& name) {
+    return std::make_shared<pe::Template>(pe::Template{name, [](pe::Object&) {}});
+}
+
+// The in-game menu with every button and panel it drives, as children of one root.
+struct MenuObjects {
+    NGameMenu* menu = nullptr;
+    pe::Object *pauseButton, *menuButton, *playBackButton, *nextLevelButton;
+    pe::Object *pausePanel, *winPanel, *lossLabel, *energyPanel, *energyControll, *controlWidget,
+        *notifyWidget;
+    pe::Object *noTimeLabel, *energyButton, *energyButtonHolder, *energyPlayBackButton;
+};
+
+inline MenuObjects AddMenu(pe::Scene& scene) {
+    MenuObjects m{};
+    pe::Object& root = scene.Create("GameMenu");
+    auto child = [&](const char* name, pe::Object* parent = nullptr) -> pe::Object* {
+        return &scene.Create(name, parent ? parent : &root);
+    };
+    m.pauseButton = child("PauseButton");
+    m.menuButton = child("MenuButton");
+    m.playBackButton = child("PlayBackButton");
+    m.nextLevelButton = child("NextLevelButton");
+    m.pausePanel = child("PausePanel");
+    m.winPanel = child("WinPanel");
+    m.lossLabel = child("LossLabel");
+    m.energyPanel = child("EnergyPanel");
+    m.energyControll = child("EnergyControll");
+    m.controlWidget = child("ControlWidget");
+    m.notifyWidget = child("NotifyWidget");
+    m.noTimeLabel = child("NoTimeLabel");
+    m.energyButtonHolder = child("EnergyButtonHolder");
+    m.energyButton = child("EnergyButton", m.energyButtonHolder);
+    m.energyPlayBackButton = child("EnergyPlayBackButton");
+    NGameMenu& menu = root.AddComponent<NGameMenu>();
+    menu.pauseButton = m.pauseButton;
+    menu.menuButton = m.menuButton;
+    menu.playBackButton = m.playBackButton;
+    menu.nextLevelButton = m.nextLevelButton;
+    menu.pausePanel = m.pausePanel;
+    menu.winPanel = m.winPanel;
+    menu.lossLabel = m.lossLabel;
+    menu.energyPanel = m.energyPanel;
+    menu.energyControll = m.energyControll;
+    menu.controlWidget = m.controlWidget;
+    menu.notifyWidget = m.notifyWidget;
+    menu.noTimeLabel = m.noTimeLabel;
+    menu.energyButton = {m.energyButton};
+    menu.energyPlayBackButton = {m.energyPlayBackButton};
+    m.menu = &menu;
+    return m;
+}
+
+}  // namespace hunt_test
