@@ -30,6 +30,7 @@ constexpr const char* kHelp = R"(usage: primeval [options]
   --script FILE       run the commands in FILE (see the README), then quit; exit 1 on a failed expectation
   --lang NAME         play in this language (English, German, French, Spanish, Russian, ...), not the
                       one of the locale environment
+  --scene NAME        start in this scene of the build list instead of "loading" (e.g. demo)
   --screenshot FILE   after the last frame, write what the window shows to FILE (PNG)
   --dev               development build: the development log is written
   --version           print the version and exit
@@ -49,6 +50,7 @@ struct Options {
     std::string script;
     std::string screenshot;
     std::string language;
+    std::string scene;
     bool dev = false;
 };
 
@@ -95,6 +97,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
                 o.frames = n;
             else
                 o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--scene") {
+            const char* v = value("a scene name");
+            if (!v) return 2;
+            o.scene = v;
         } else if (a == "--lang") {
             const char* v = value("a language name");
             if (!v) return 2;
@@ -134,7 +140,7 @@ int main(int argc, char** argv) {
     h.resourcesDir = options.resourcesDir;
     h.seed = options.seed;
     h.development = options.dev;
-    h.startScene = content::kStartScene;
+    h.startScene = options.scene.empty() ? content::kStartScene : options.scene;
     h.platform = window.get();
     h.soundOutput = window != nullptr;
     std::error_code ec;
@@ -145,6 +151,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     support::Harness harness(h);
+    if (!options.scene.empty() && harness.world().activeScene().name() != options.scene) {
+        std::fprintf(stderr, "primeval: there is no scene \"%s\" in the build list\n", options.scene.c_str());
+        return 2;
+    }
     if (!options.language.empty()) harness.platform().SetSystemLanguage(options.language);
 
     int rc = 0;

@@ -1,10 +1,13 @@
 #include "content/scenes/scenes.h"
+
+#include "content/art/demo_scene.h"
 #include "engine/core/world.h"
 
 namespace content {
 
-void RegisterScenes(pe::World&) {
-    // The hunt scenes register here as they are built.
+void RegisterScenes(pe::World& world) {
+    // The renderer's showcase: terrain, trees and rocks under a sky, walking dinosaurs and a panel.
+    world.AddToBuildList(kDemoScene, BuildDemoScene);
 }
 
 }  // namespace content
