@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "content/animals/animal_templates.h"
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -114,6 +115,10 @@ void Measure(benchmark::State& state, float sideM) {
     const int animals = static_cast<int>(state.range(0));
     Valley valley(animals, sideM);
     for (auto _ : state) valley.Frame();
+    int animated = 0;
+    for (auto* a : valley.h.world().FindObjectsOfType<pe::Animator>())
+        if (a->enabled()) ++animated;
+    state.counters["animated"] = animated;
     // Seconds of frame per animal: the frame's time divided by the herd's size.
     state.counters["per_animal"] = benchmark::Counter(
         animals, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

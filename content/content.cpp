@@ -1,9 +1,12 @@
 #include "content/content.h"
 
+#include "content/animals/animal_templates.h"
 #include "content/level/level_data.h"
 #include "content/localization/localization.h"
 #include "content/menus/menu_scenes.h"
+#include "content/player/player.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/sound_library.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/world.h"
 
@@ -17,6 +20,9 @@ void InstallContent(pe::World& world) {
     RegisterLocalization(world);
     RegisterLevelData(world);
     RegisterWeapons(world);
+    RegisterSounds(world);
+    RegisterAnimals(world);
+    RegisterPlayer(world);
 }
 
 }  // namespace content

@@ -60,6 +60,16 @@ void Stick(pe::Scene& scene, const char* name, pe::Object& parent, pe::Vec2 anch
     stick.handle = &knob;
 }
 
+// A short sign drawn over a button, `offset` from its centre (symbols, so no language is needed).
+void Caption(pe::Scene& scene, pe::Object& button, const std::string& text, int fontSize, pe::Vec2 offset) {
+    auto& label = scene.Create("Caption", &button).AddComponent<pe::Label>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.fontStyle = pe::Label::FontStyle::Bold;
+    label.color = pe::Color(0.15f, 0.15f, 0.15f, 1);
+    label.Place({0.5f, 0.5f}, offset, {60, 60});
+}
+
 // Pressed, a button shrinks a little; released, it is back.
 ButtonEventControl& PressEffect(pe::Object& button) { return button.AddComponent<ButtonEventControl>(); }
 
@@ -84,22 +94,18 @@ pe::Object& BuildTouchControls(pe::Scene& scene) {
     gui.AddComponent<pe::CanvasGroup>();  // SwitchControls fades it out while a menu screen shows
 
     Stick(scene, kMoveStickName, gui, {0, 0}, {180, 180}, "Horizontal", "Vertical");
-    Stick(scene, kLookStickName, gui, {1, 0}, {-460, 180}, "HorizontalX", "VerticalY");
+    Stick(scene, kLookStickName, gui, {1, 0}, {-640, 170}, "HorizontalX", "VerticalY");
 
     auto& events = gui.AddComponent<SubscriptionButtonsEvent>();
     events.shot = &WeaponButton(scene, kShotButtonName, gui, {-150, 200}, 160, "Crosshair");
-    events.zoom = &WeaponButton(scene, kZoomButtonName, gui, {-150, 390}, 110, "AnimalMarker");
+    pe::Button& zoom = WeaponButton(scene, kZoomButtonName, gui, {-150, 390}, 110, "Crosshair");
+    Caption(scene, zoom.object(), "+", 44, {22, 22});  // the sight's magnifier
+    events.zoom = &zoom;
     events.reload = &WeaponButton(scene, kReloadButtonName, gui, {-300, 80}, 100, "Ammo");
 
     // Running lasts while the button is held, so it listens to the pointer going down and up.
     pe::Image& run = Round(scene, kRunButtonName, gui, {0, 0}, {180, 390}, 100, "Knob");
-    pe::Object& runLabel = scene.Create("Caption", &run.object());
-    auto& caption = runLabel.AddComponent<pe::Label>();
-    caption.text = ">>";
-    caption.fontSize = 36;
-    caption.fontStyle = pe::Label::FontStyle::Bold;
-    caption.color = pe::Color(0.15f, 0.15f, 0.15f, 1);
-    caption.Stretch();
+    Caption(scene, run.object(), ">>", 36, {0, 0});
     auto& trigger = run.object().AddComponent<pe::EventTrigger>();
     auto& runEffect = PressEffect(run.object());
     trigger.onPointerDown.Add(&runEffect, &ButtonEventControl::OnPress);

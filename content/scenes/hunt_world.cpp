@@ -7,6 +7,7 @@
 #include "content/art/terrain.h"
 #include "content/art/vegetation.h"
 #include "content/art/vehicle.h"
+#include "content/player/player.h"
 #include "content/scenes/hunt_scenes.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -184,6 +185,12 @@ Camp AddPlayerAndVehicle(pe::Scene& scene, const Ground& ground) {
     pe::Object* player = nullptr;
     if (pe::TemplateRef hunter = LoadTemplate(world.resources(), kPlayerTemplate)) {
         player = &scene.Instantiate(*hunter, ground.At(0, 0), pe::kIdentityRotation);
+        // Scripts, the bot and the markers address the scene's player by this name.
+        player->name = names::kPlayer;
+        // Sticks and buttons on a phone; on a desktop the same controls answer to keys, mouse and pad. They
+        // sit under "Controll", which the briefing hides while the hunt loads behind it.
+        pe::Object& controls = scene.Create("Controll");
+        BuildTouchControls(scene).SetParent(&controls, false);
     } else {
         // Until the player's template exists: a body the door triggers see, with the camera at eye height.
         player = &scene.Create(names::kPlayer);

@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/render/view.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
 
@@ -17,32 +16,12 @@ void ScreenMarker::SetIcons(std::shared_ptr<const Sprite> newIcon, std::shared_p
     if (newArrow) arrow = std::move(newArrow);
 }
 
-namespace {
-
-// The screen point (pixels, origin bottom left; z = distance along the view) where the renderer draws a
-// world point. It projects through the renderer's own view matrix, so the marker sits on what is seen.
-Vec3 ProjectAsDrawn(const Camera& camera, const Vec3& point, Vec2 screen) {
-    const Vec2 size = screen * Vec2(camera.viewport.z, camera.viewport.w);
-    const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
-    const Vec4 clip = camera.ProjectionMatrix(aspect) * RenderViewMatrix(camera) * Vec4(point, 1);
-    const float distance = glm::dot(point - camera.object().position(), camera.object().forward());
-    Vec2 ndc(0);
-    if (std::abs(clip.w) > 1e-8f) {
-        ndc = Vec2(clip) / clip.w;
-        // Behind the camera the division mirrors the point through the centre; turn it back, so that the
-        // point lands on the side it lies on.
-        if (clip.w < 0) ndc = -ndc;
-    }
-    const Vec2 at = screen * Vec2(camera.viewport.x, camera.viewport.y) + (ndc * 0.5f + 0.5f) * size;
-    return Vec3(at, distance);
-}
-
-}  // namespace
-
 ScreenMarker::Placement ScreenMarker::Place(const Camera& camera, const Vec3& point, Vec2 screenSize,
                                             float inset) {
     Placement out;
-    const Vec3 p = ProjectAsDrawn(camera, point, screenSize);
+    // The camera's projection turns a point behind it the right way round, so it lands on its own side.
+    const Vec3 p =
+        camera.WorldToScreenPoint(point, static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     const bool inFront = p.z > camera.nearClip;
     if (inFront && p.x >= 0 && p.y >= 0 && p.x <= screenSize.x && p.y <= screenSize.y) {
         out.kind = Placement::Kind::Icon;

@@ -13,8 +13,11 @@ void AnimalAnimationLod::OnStart() {
 }
 
 bool AnimalAnimationLod::ViewPoint(pe::Vec3& out) {
-    // Looked up once and then kept: a scene search per animal and check would cost more than the posing.
-    if (!view_) {
+    // One search of the scene serves the whole herd, at most once a frame while nothing is found: a search
+    // per animal would cost more than the posing it saves.
+    const int64_t frame = world().time().frameCount;
+    if (!view_ && searchedFrame_ != frame) {
+        searchedFrame_ = frame;
         if (pe::Camera* camera = pe::Camera::Main(world()))
             view_ = &camera->object();
         else

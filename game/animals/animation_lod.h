@@ -2,6 +2,8 @@
 // Animation culling: an animal far from the view stops posing its body (its animator is switched off)
 // and starts again when it comes back within range. The hunt then pays for the bodies the player can make
 // out, not for the whole valley. A dead animal's animator is left as its death left it.
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
@@ -27,5 +29,7 @@ class AnimalAnimationLod : public pe::Component {
 
   private:
     float untilCheck_ = 0;
-    pe::Ref<pe::Object> view_;
+    // Shared by every animal of the run; empty once its object is destroyed, and then searched again.
+    static inline pe::Ref<pe::Object> view_;
+    static inline int64_t searchedFrame_ = -1;
 };

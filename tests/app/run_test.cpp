@@ -98,6 +98,17 @@ TEST(Primeval, PrintCommandsShowTheSceneAndTheTree) {
     EXPECT_NE(run.output.find("money = (missing)"), std::string::npos);
 }
 
+// The mission scripts a person can run: a won mission pays its reward and stores its stars; a mission whose
+// clock runs out is lost with the time-over label.
+TEST(Primeval, MissionScriptsWinAndLose) {
+    for (const char* script : {"mission_win.txt", "mission_timeout.txt"}) {
+        TempDir d;
+        auto run = Primeval(std::string("--headless --fixed-step --script ") + PRIMEVAL_SOURCE_DIR +
+                            "/content/scripts/" + script + " --data-dir " + (d.path / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    }
+}
+
 // Garbage in both store files: the run logs one clear line for each, keeps the damaged bytes aside and
 // starts from defaults.
 TEST(Primeval, DamagedStoresAreMovedAsideAndPlayGoesOn) {

@@ -106,8 +106,8 @@ TEST(HuntScenes, EachSceneHasGroundNavigationSpawnsPlayerTruckAndAPlayingMenu) {
         EXPECT_LT(pe::SqrDistance(players[0]->position(), start->position()), 1e-4f);
         EXPECT_TRUE(h.Find(content::names::kExitDoor));
 
-        // One interface root, the menu playing, the clock running and animals placed.
-        EXPECT_EQ(s.FindObjectsOfType<pe::UIRoot>(true).size(), 1u);
+        // The hunt interface and the touch controls, the menu playing, the clock running and animals placed.
+        EXPECT_EQ(s.FindObjectsOfType<pe::UIRoot>(true).size(), 2u);
         ASSERT_TRUE(NGameMenu::Instance);
         EXPECT_EQ(NGameMenu::Instance->State(), NGameMenuState::Normal);
         EXPECT_FLOAT_EQ(h.world().time().timeScale, 1.0f);

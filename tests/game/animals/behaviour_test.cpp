@@ -243,7 +243,9 @@ TEST(Death, TheRagdollTakesTheLiveBodysPoseAndStartsAtRest) {
     ASSERT_EQ(logic.hips.size(), positions.size());
     ASSERT_EQ(logic.deadHips.size(), logic.hips.size());
     for (std::size_t i = 0; i < logic.deadHips.size(); ++i) {
-        if (i > 0) EXPECT_EQ(logic.deadHips[i]->name, logic.hips[i]->name);
+        if (i > 0) {
+            EXPECT_EQ(logic.deadHips[i]->name, logic.hips[i]->name);
+        }
         EXPECT_LT(glm::length(logic.deadHips[i]->position() - positions[i]), 1e-4f) << logic.hips[i]->name;
         EXPECT_GT(std::abs(glm::dot(logic.deadHips[i]->rotation(), rotations[i])), 0.9999f)
             << logic.hips[i]->name;
