@@ -71,8 +71,11 @@ NMenu::NMenu() {
         {"Show", &NMenu::Show},
         {"ShowAll", &NMenu::ShowAll},
     };
-    for (auto [name, method] : operations)
-        ExposeOperation(name, [this, method](std::string_view) { (this->*method)(); });
+    for (const auto& operation : operations) {
+        // A named copy: clang cannot capture a structured binding.
+        auto method = operation.second;
+        ExposeOperation(operation.first, [this, method](std::string_view) { (this->*method)(); });
+    }
 }
 
 void NMenu::DebugLog(const std::string& line) const {
