@@ -179,7 +179,7 @@ void VnRifleLevelLogic::Coin(int32_t value) {
 }
 
 void VnRifleLevelLogic::Exp(int32_t value) {
-    if (experience.ExpLabel) experience.ExpLabel->text = "+" + std::to_string(value) + "!";
+    if (experience.ExpLabel) experience.ExpLabel->text = pe::Fmt("+{}!", value);
     experience.experience += value;
     if (experience.ExperienceAnim) {
         experience.ExperienceAnim->ResetToBeginning();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "tests/engine/prefs/prefs_test_util.h"
 
@@ -104,10 +105,10 @@ TEST_P(StoreTest, FloatsRoundTripExactly) {
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
-    for (size_t i = 0; i < std::size(values); ++i) store->SetFloat("f" + std::to_string(i), values[i]);
+    for (size_t i = 0; i < std::size(values); ++i) store->SetFloat(pe::Fmt("f{}", i), values[i]);
     Reopen();
     for (size_t i = 0; i < std::size(values); ++i) {
-        std::optional<float> read = store->FindFloat("f" + std::to_string(i));
+        std::optional<float> read = store->FindFloat(pe::Fmt("f{}", i));
         ASSERT_TRUE(read) << "f" << i;
         if (std::isnan(values[i])) {
             EXPECT_TRUE(std::isnan(*read)) << "f" << i << " read " << *read;
