@@ -21,7 +21,7 @@ namespace {
 using clips::Cry;
 using clips::Species;
 
-void AddSpecies(std::vector<SoundSpec>& table, const std::string& key, Species species, bool attacks) {
+void AddSpecies(std::vector<SoundRecipe>& table, const std::string& key, Species species, bool attacks) {
     table.push_back({key + "_call", SoundKind::Voice, [=] { return clips::Voice(species, Cry::Call); }});
     if (attacks)
         table.push_back(
@@ -29,8 +29,8 @@ void AddSpecies(std::vector<SoundSpec>& table, const std::string& key, Species s
     table.push_back({key + "_death", SoundKind::Voice, [=] { return clips::Voice(species, Cry::Death); }});
 }
 
-std::vector<SoundSpec> MakeTable() {
-    std::vector<SoundSpec> t;
+std::vector<SoundRecipe> MakeTable() {
+    std::vector<SoundRecipe> t;
     t.push_back({"shot_rifle", SoundKind::Shot, [] { return clips::RifleShot(0.2f, 501); }});
     t.push_back({"shot_sniper", SoundKind::Shot, [] { return clips::RifleShot(1.0f, 502); }});
     t.push_back({"shot_shotgun", SoundKind::Shot, [] { return clips::ShotgunShot(503); }});
@@ -69,8 +69,8 @@ std::vector<SoundSpec> MakeTable() {
 
 }  // namespace
 
-const std::vector<SoundSpec>& SoundTable() {
-    static const std::vector<SoundSpec> table = MakeTable();
+const std::vector<SoundRecipe>& SoundTable() {
+    static const std::vector<SoundRecipe> table = MakeTable();
     return table;
 }
 
@@ -94,8 +94,8 @@ std::vector<std::unique_ptr<Slot>>& Slots() {
 const std::shared_ptr<pe::AudioClip>& Make(std::size_t index) {
     Slot& slot = *Slots()[index];
     std::call_once(slot.once, [&] {
-        const SoundSpec& spec = SoundTable()[index];
-        slot.clip = spec.make().ToClip(spec.name);
+        const SoundRecipe& recipe = SoundTable()[index];
+        slot.clip = recipe.make().ToClip(recipe.name);
     });
     return slot.clip;
 }
@@ -156,8 +156,8 @@ pe::TemplateRef CustomSourceTemplate() {
 void RegisterSounds(pe::World& world) {
     StartMaking();
     pe::Resources& resources = world.resources();
-    for (const SoundSpec& spec : SoundTable()) {
-        const std::string name = spec.name;
+    for (const SoundRecipe& recipe : SoundTable()) {
+        const std::string name = recipe.name;
         resources.Register<pe::AudioClip>(kSoundFolder + name, [name] { return SynthesizedSound(name); });
     }
     resources.Add<pe::Template>(kCustomSourcePath, std::make_shared<pe::Template>(*CustomSourceTemplate()));

@@ -26,7 +26,7 @@ inline constexpr const char* kCustomSourcePath = "Prefabs/Sound/CustomSource";
 
 enum class SoundKind { Shot, Mechanism, Shell, Footstep, Voice, Impact, Interface, Ambience };
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;  // the clip's name, and its path under "Sounds/"
     SoundKind kind;
     std::function<synth::Buffer()> make;
@@ -35,7 +35,7 @@ struct SoundSpec {
 // Every clip of the folder, in a fixed order. Species voices are "<species>_call", "<species>_attack" and
 // "<species>_death" in lower case ("giganotosaurus_call"); variants of one sound share a stem
 // ("footstep_0".."footstep_3", "shell_0".."shell_2"), so SoundPlayer.Play("footstep") picks one at random.
-const std::vector<SoundSpec>& SoundTable();
+const std::vector<SoundRecipe>& SoundTable();
 
 // The clip of the table entry `name`, synthesised on the first call (or taken from the background workers)
 // and cached for the process; nullptr for a name that is not in the table. Safe to call from any thread.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "content/weapons/weapon_specs.h"
+#include "content/weapons/weapon_stats.h"
 #include "engine/anim/clip.h"
 
 namespace content::weapons {
@@ -123,17 +123,17 @@ pe::AnimatorState State(std::string name, float seconds, bool loop, std::shared_
 
 }  // namespace
 
-pe::AnimatorControllerRef MakeAnimator(const WeaponSpec& spec) {
-    auto c = std::make_shared<pe::AnimatorController>(spec.name);
+pe::AnimatorControllerRef MakeAnimator(const WeaponStats& gun) {
+    auto c = std::make_shared<pe::AnimatorController>(gun.name);
     c->AddState(State("idle", 2, true, IdleClip()));
-    c->AddState(State("shot", spec.shotSeconds, false, ShotClip()));
-    c->AddState(State("bolt", spec.cycleSeconds, false, CycleClip(spec.action)));
-    c->AddState(State("reload", spec.reloadSeconds, false, ReloadClip(spec.action)));
+    c->AddState(State("shot", gun.shotSeconds, false, ShotClip()));
+    c->AddState(State("bolt", gun.cycleSeconds, false, CycleClip(gun.action)));
+    c->AddState(State("reload", gun.reloadSeconds, false, ReloadClip(gun.action)));
     // Aiming: the hands hold still.
     c->AddState(State("none", 1, true, nullptr));
-    c->AddState(State("reload_one", spec.loadOneSeconds, true, LoadOneClip(spec.action)));
+    c->AddState(State("reload_one", gun.loadOneSeconds, true, LoadOneClip(gun.action)));
     c->AddEvent("reload_one", 0.9f, "OnLoopAnimation");
-    c->AddState(State("reload_bolt", spec.closeSeconds, false, CloseClip(spec.action)));
+    c->AddState(State("reload_bolt", gun.closeSeconds, false, CloseClip(gun.action)));
     c->SetDefaultState("idle");
     return c;
 }

@@ -1,6 +1,6 @@
 // The firearms' effects: the muzzle flash, the ejected case and the dust of a shot into the ground.
 #include "content/art/primitives.h"
-#include "content/weapons/weapon_specs.h"
+#include "content/weapons/weapon_stats.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"

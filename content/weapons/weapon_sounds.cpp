@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-#include "content/weapons/weapon_specs.h"
+#include "content/weapons/weapon_stats.h"
 
 namespace content::weapons {
 
@@ -48,24 +48,24 @@ pe::ClipRef Make(const std::string& name, std::vector<float> samples) {
 
 }  // namespace
 
-pe::ClipRef ReportSound(const WeaponSpec& spec) {
+pe::ClipRef ReportSound(const WeaponStats& gun) {
     static std::mutex lock;
     static std::map<std::string, pe::ClipRef> made;
     std::lock_guard guard(lock);
-    auto& clip = made[spec.name];
+    auto& clip = made[gun.name];
     if (clip) return clip;
     // A crack of noise over a falling thump, with a long tail.
-    std::vector<float> s = Silence(spec.reportSeconds);
+    std::vector<float> s = Silence(gun.reportSeconds);
     Noise noise;
     float low = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / kRate;
-        const float crack = std::exp(-t * 40 * spec.reportPitch) * noise.Next();
+        const float crack = std::exp(-t * 40 * gun.reportPitch) * noise.Next();
         low += (noise.Next() - low) * 0.05f;
-        const float thump = std::exp(-t * 9) * std::sin(2 * pe::kPi * 70 * spec.reportPitch * t);
+        const float thump = std::exp(-t * 9) * std::sin(2 * pe::kPi * 70 * gun.reportPitch * t);
         s[i] = 0.55f * crack + 0.9f * low * std::exp(-t * 6) + 0.35f * thump;
     }
-    clip = Make(spec.name + "_shot", std::move(s));
+    clip = Make(gun.name + "_shot", std::move(s));
     return clip;
 }
 

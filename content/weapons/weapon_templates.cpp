@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "content/art/primitives.h"
-#include "content/weapons/weapon_specs.h"
+#include "content/weapons/weapon_stats.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -23,18 +23,18 @@ namespace content {
 namespace {
 
 using weapons::Action;
-using weapons::WeaponSpec;
+using weapons::WeaponStats;
 
-const WeaponSpec* FindSpec(const std::string& name) {
-    for (const WeaponSpec& s : weapons::Specs())
+const WeaponStats* FindSpec(const std::string& name) {
+    for (const WeaponStats& s : weapons::Specs())
         if (s.name == name) return &s;
     return nullptr;
 }
 
-pe::AnimatorControllerRef AnimatorOf(const WeaponSpec& spec) {
+pe::AnimatorControllerRef AnimatorOf(const WeaponStats& gun) {
     static std::map<std::string, pe::AnimatorControllerRef> made;
-    auto& c = made[spec.name];
-    if (!c) c = weapons::MakeAnimator(spec);
+    auto& c = made[gun.name];
+    if (!c) c = weapons::MakeAnimator(gun);
     return c;
 }
 
@@ -46,7 +46,7 @@ std::shared_ptr<pe::Mesh> BulletMesh() {
 }
 
 // The slow-motion flight's pieces: the carrier with its bullet model, and the bullet camera.
-Vn_Bullet& BuildBulletRig(pe::Object& root, const WeaponSpec& spec) {
+Vn_Bullet& BuildBulletRig(pe::Object& root, const WeaponStats& gun) {
     pe::Scene& scene = root.scene();
     pe::Object& carrier = scene.Create("BulletCarrier", &root);
     auto& flight = carrier.AddComponent<Vn_Bullet>();
@@ -54,7 +54,7 @@ Vn_Bullet& BuildBulletRig(pe::Object& root, const WeaponSpec& spec) {
     auto& renderer = model.AddComponent<pe::MeshRenderer>();
     renderer.mesh = BulletMesh();
     renderer.material = std::make_shared<pe::Material>();
-    flight.bullets.push_back(Vn_Bullet::Bullets{&model, 720, spec.flightMin, spec.flightMax});
+    flight.bullets.push_back(Vn_Bullet::Bullets{&model, 720, gun.flightMin, gun.flightMax});
 
     pe::Object& cameraObject = scene.Create("BulletCamera", &root);
     auto& camera = cameraObject.AddComponent<pe::Camera>();
@@ -69,16 +69,16 @@ Vn_Bullet& BuildBulletRig(pe::Object& root, const WeaponSpec& spec) {
     return flight;
 }
 
-void BuildWeapon(pe::Object& root, const WeaponSpec& spec) {
+void BuildWeapon(pe::Object& root, const WeaponStats& gun) {
     pe::Scene& scene = root.scene();
     root.layer = kWeaponLayer;
     auto& weapon = root.AddComponent<WeaponController>();
     auto& animator = root.AddComponent<pe::Animator>();
-    animator.SetController(AnimatorOf(spec));
+    animator.SetController(AnimatorOf(gun));
     auto& source = root.AddComponent<pe::AudioSource>();
     source.playOnAwake = false;
 
-    pe::Object& model = art::BuildWeapon(scene, spec.model, &root, kWeaponLayer);
+    pe::Object& model = art::BuildWeapon(scene, gun.model, &root, kWeaponLayer);
     model.name = "Model";
     pe::Object* muzzle = model.FindChild("Muzzle");
     if (!muzzle) muzzle = model.FindChild("Barrels/Muzzle");
@@ -89,26 +89,26 @@ void BuildWeapon(pe::Object& root, const WeaponSpec& spec) {
     // Where the weapon camera goes to look down the sight or into the scope.
     pe::Object& zoomPose = scene.Create("ZoomPos", &root);
     // Just above the action and behind the stock, so the barrel points at the middle of the view.
-    const float sightHeight = spec.scope ? 0.105f : (spec.model == art::WeaponKind::Shotgun ? 0.07f : 0.1f);
-    zoomPose.SetLocalPosition(pe::Vec3(0, sightHeight, spec.scope ? -0.22f : -0.45f));
+    const float sightHeight = gun.scope ? 0.105f : (gun.model == art::WeaponKind::Shotgun ? 0.07f : 0.1f);
+    zoomPose.SetLocalPosition(pe::Vec3(0, sightHeight, gun.scope ? -0.22f : -0.45f));
 
-    weapon.bolt = spec.worksAction();
-    weapon.scope = spec.scope;
-    weapon.chargeNumberCartridges = spec.loadsOneByOne();
-    weapon.noiseX = spec.noiseX;
-    weapon.noiseY = spec.noiseY;
-    weapon.AutoshotDistance = spec.autoshotDistance;
-    weapon.AutoShotDistanceZoom = spec.autoshotDistanceZoom;
-    weapon.positionTemp = spec.restPosition;
-    weapon.ZoomFOVLists = spec.zoomFov;
+    weapon.bolt = gun.worksAction();
+    weapon.scope = gun.scope;
+    weapon.chargeNumberCartridges = gun.loadsOneByOne();
+    weapon.noiseX = gun.noiseX;
+    weapon.noiseY = gun.noiseY;
+    weapon.AutoshotDistance = gun.autoshotDistance;
+    weapon.AutoShotDistanceZoom = gun.autoshotDistanceZoom;
+    weapon.positionTemp = gun.restPosition;
+    weapon.ZoomFOVLists = gun.zoomFov;
     weapon.layerMask = pe::LayerMask::kEverything & ~pe::LayerMask::Of(kWeaponLayer) &
                        ~pe::LayerMask::Of(kIgnoreRaycastLayer);
-    weapon.shotDelay = spec.shotDelay;
-    weapon.KickPower = spec.kick;
+    weapon.shotDelay = gun.shotDelay;
+    weapon.KickPower = gun.kick;
     weapon.position.ZoomPos.Reset(&zoomPose);
 
     weapon.audio.audioSource.Reset(&source);
-    weapon.audio.shot = weapons::ReportSound(spec);
+    weapon.audio.shot = weapons::ReportSound(gun);
     weapon.audio.bolt = weapons::CycleSound();
     weapon.audio.boltDelay = 0.1f;
     weapon.audio.reload = weapons::ReloadSound();
@@ -120,17 +120,17 @@ void BuildWeapon(pe::Object& root, const WeaponSpec& spec) {
     weapon.effect.muzzleTransform.Reset(muzzle);
     weapon.effect.shell = weapons::EjectedCase();
     weapon.effect.shellTransform.Reset(&port);
-    weapon.effect.shellTime = spec.worksAction() ? spec.cycleSeconds * 0.5f : 0.1f;
-    weapon.effect.shellReload = spec.action == Action::BreakOpen;
+    weapon.effect.shellTime = gun.worksAction() ? gun.cycleSeconds * 0.5f : 0.1f;
+    weapon.effect.shellReload = gun.action == Action::BreakOpen;
     weapon.effect.ParticleHit = weapons::ImpactDust();
 
-    weapon.ammo.Damage = spec.damage;
-    weapon.ammo.ClipSize = spec.reserve;
-    weapon.ammo.ammo = spec.magazine;
-    weapon.ammo.ammoPack = spec.magazine;
-    weapon.ammo.returnAmmo = spec.reserve;
+    weapon.ammo.Damage = gun.damage;
+    weapon.ammo.ClipSize = gun.reserve;
+    weapon.ammo.ammo = gun.magazine;
+    weapon.ammo.ammoPack = gun.magazine;
+    weapon.ammo.returnAmmo = gun.reserve;
 
-    weapon.Bullet.Reset(&BuildBulletRig(root, spec));
+    weapon.Bullet.Reset(&BuildBulletRig(root, gun));
 }
 
 }  // namespace
@@ -138,24 +138,24 @@ void BuildWeapon(pe::Object& root, const WeaponSpec& spec) {
 const std::vector<std::string>& WeaponTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const WeaponSpec& s : weapons::Specs()) n.push_back(s.name);
+        for (const WeaponStats& s : weapons::Specs()) n.push_back(s.name);
         return n;
     }();
     return names;
 }
 
 pe::TemplateRef MakeWeaponTemplate(const std::string& name) {
-    const WeaponSpec* spec = FindSpec(name);
-    if (!spec) return nullptr;
-    return pe::MakeTemplate(name, [spec](pe::Object& root) { BuildWeapon(root, *spec); });
+    const WeaponStats* gun = FindSpec(name);
+    if (!gun) return nullptr;
+    return pe::MakeTemplate(name, [gun](pe::Object& root) { BuildWeapon(root, *gun); });
 }
 
 void RegisterWeapons(pe::World& world) {
     for (const std::string& name : WeaponTemplateNames()) {
         world.resources().Register<pe::Template>(GunHanddle::kWeaponFolder + name, [name] {
-            const WeaponSpec* spec = FindSpec(name);
+            const WeaponStats* gun = FindSpec(name);
             return std::make_shared<pe::Template>(
-                pe::Template{name, [spec](pe::Object& root) { BuildWeapon(root, *spec); }});
+                pe::Template{name, [gun](pe::Object& root) { BuildWeapon(root, *gun); }});
         });
     }
 }

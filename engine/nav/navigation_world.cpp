@@ -166,7 +166,7 @@ std::string NavigationWorld::cacheDirectory() const {
 
 std::string NavigationWorld::DefaultCacheDirectory() {
     namespace fs = std::filesystem;
-    // The base directory spec asks to ignore a relative XDG_CACHE_HOME.
+    // The XDG base directory rules say to ignore a relative XDG_CACHE_HOME.
     const char* xdg = std::getenv("XDG_CACHE_HOME");
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "primeval" / "nav").string();
     const char* home = std::getenv("HOME");

@@ -104,9 +104,9 @@ TEST(SoundLibrary, EveryNamedClipExistsWithItsLengthAndIsNotSilent) {
         EXPECT_LE(Peak(*clip).value, 1.0) << c.name;
     }
     // The table's own entries all load, and each is made once per process.
-    for (const auto& spec : content::SoundTable()) {
-        EXPECT_TRUE(w.Clip(spec.name)) << spec.name;
-        EXPECT_EQ(content::SynthesizedSound(spec.name), content::SynthesizedSound(spec.name));
+    for (const auto& recipe : content::SoundTable()) {
+        EXPECT_TRUE(w.Clip(recipe.name)) << recipe.name;
+        EXPECT_EQ(content::SynthesizedSound(recipe.name), content::SynthesizedSound(recipe.name));
     }
     EXPECT_EQ(content::SynthesizedSound("no such sound"), nullptr);
 }

@@ -20,7 +20,7 @@ enum class Action {
     BreakOpen,  // barrels broken open to load, shells one by one
 };
 
-struct WeaponSpec {
+struct WeaponStats {
     std::string name;
     art::WeaponKind model;
     Action action;
@@ -50,14 +50,14 @@ struct WeaponSpec {
 };
 
 // Every firearm, in weapon number order.
-const std::vector<WeaponSpec>& Specs();
+const std::vector<WeaponStats>& Specs();
 
 // The animator states the firearm asks for: idle, shot, bolt, reload, none, reload_one (calling
 // OnLoopAnimation per cartridge) and reload_bolt.
-pe::AnimatorControllerRef MakeAnimator(const WeaponSpec& spec);
+pe::AnimatorControllerRef MakeAnimator(const WeaponStats& gun);
 
 // Sounds, made once per run.
-pe::ClipRef ReportSound(const WeaponSpec& spec);
+pe::ClipRef ReportSound(const WeaponStats& gun);
 pe::ClipRef CycleSound();
 pe::ClipRef ReloadSound();
 pe::ClipRef ShellSound();

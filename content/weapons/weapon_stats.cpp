@@ -1,12 +1,12 @@
-#include "content/weapons/weapon_specs.h"
+#include "content/weapons/weapon_stats.h"
 
 namespace content::weapons {
 
-const std::vector<WeaponSpec>& Specs() {
-    static const std::vector<WeaponSpec> specs = [] {
-        std::vector<WeaponSpec> s;
+const std::vector<WeaponStats>& Specs() {
+    static const std::vector<WeaponStats> table = [] {
+        std::vector<WeaponStats> s;
 
-        WeaponSpec rifle{.name = "Rifle", .model = art::WeaponKind::Rifle, .action = Action::Bolt};
+        WeaponStats rifle{.name = "Rifle", .model = art::WeaponKind::Rifle, .action = Action::Bolt};
         rifle.damage = 50;
         rifle.magazine = 5;
         rifle.reserve = 20;
@@ -19,7 +19,7 @@ const std::vector<WeaponSpec>& Specs() {
         rifle.reloadSeconds = 0.6f;
         s.push_back(rifle);
 
-        WeaponSpec carbine{.name = "Carbine", .model = art::WeaponKind::Rifle, .action = Action::SemiAuto};
+        WeaponStats carbine{.name = "Carbine", .model = art::WeaponKind::Rifle, .action = Action::SemiAuto};
         carbine.damage = 35;
         carbine.magazine = 10;
         carbine.reserve = 30;
@@ -35,7 +35,7 @@ const std::vector<WeaponSpec>& Specs() {
         carbine.reportPitch = 1.2f;
         s.push_back(carbine);
 
-        WeaponSpec shotgun{.name = "Shotgun", .model = art::WeaponKind::Shotgun, .action = Action::BreakOpen};
+        WeaponStats shotgun{.name = "Shotgun", .model = art::WeaponKind::Shotgun, .action = Action::BreakOpen};
         shotgun.damage = 90;
         shotgun.magazine = 2;
         shotgun.reserve = 16;
@@ -55,7 +55,7 @@ const std::vector<WeaponSpec>& Specs() {
         shotgun.reportPitch = 0.75f;
         s.push_back(shotgun);
 
-        WeaponSpec pump{.name = "PumpShotgun", .model = art::WeaponKind::Shotgun, .action = Action::Pump};
+        WeaponStats pump{.name = "PumpShotgun", .model = art::WeaponKind::Shotgun, .action = Action::Pump};
         pump.damage = 70;
         pump.magazine = 6;
         pump.reserve = 24;
@@ -76,7 +76,7 @@ const std::vector<WeaponSpec>& Specs() {
         pump.reportPitch = 0.8f;
         s.push_back(pump);
 
-        WeaponSpec sniper{
+        WeaponStats sniper{
             .name = "SniperRifle", .model = art::WeaponKind::ScopedRifle, .action = Action::Bolt};
         sniper.scope = true;
         sniper.damage = 120;
@@ -101,7 +101,7 @@ const std::vector<WeaponSpec>& Specs() {
         s.push_back(sniper);
         return s;
     }();
-    return specs;
+    return table;
 }
 
 }  // namespace content::weapons
