@@ -12,24 +12,6 @@
 
 namespace pe {
 
-namespace {
-
-const char* TypeWord(ParameterType t) {
-    switch (t) {
-        case ParameterType::Float:
-            return "float";
-        case ParameterType::Int:
-            return "int";
-        case ParameterType::Bool:
-            return "bool";
-        case ParameterType::Trigger:
-            return "trigger";
-    }
-    return "?";
-}
-
-}  // namespace
-
 void Animator::OnEnable() {
     system_ = world().Service<AnimatorSystem>();
     if (system_) {
@@ -75,9 +57,9 @@ int Animator::FindParameter(std::string_view name, ParameterType type, bool trig
     }
     const ParameterType actual = controller_->parameters()[static_cast<std::size_t>(i)].type;
     if (actual == type || (triggerAsBool && actual == ParameterType::Trigger)) return i;
-    controller_->WarnOnce(Fmt("type:{}:{}", name, TypeWord(type)),
+    controller_->WarnOnce(Fmt("type:{}:{}", name, ParameterTypeName(type)),
                           Fmt("animator '{}': parameter '{}' is a {}, not a {}", controller_->name(), name,
-                              TypeWord(actual), TypeWord(type)));
+                              ParameterTypeName(actual), ParameterTypeName(type)));
     return -1;
 }
 

@@ -6,9 +6,7 @@
 
 namespace pe {
 
-namespace {
-
-const char* TypeName(ParameterType t) {
+const char* ParameterTypeName(ParameterType t) {
     switch (t) {
         case ParameterType::Float:
             return "float";
@@ -21,6 +19,8 @@ const char* TypeName(ParameterType t) {
     }
     return "?";
 }
+
+namespace {
 
 // Equality on floats would depend on rounding, so Equals and NotEquals are for integers only.
 bool Fits(ConditionMode mode, ParameterType type) {
@@ -121,7 +121,7 @@ bool AnimatorController::Resolve(AnimatorTransition& t) {
         const ParameterType type = parameters_[static_cast<std::size_t>(c.parameterIndex)].type;
         if (!Fits(c.mode, type)) {
             Log::Error(Fmt("{}: that condition does not apply to {} parameter '{}'; dropped", where,
-                           TypeName(type), c.parameter));
+                           ParameterTypeName(type), c.parameter));
             return false;
         }
     }

@@ -14,6 +14,9 @@ namespace pe {
 
 enum class ParameterType { Float, Int, Bool, Trigger };
 
+// "float", "int", "bool" or "trigger", for log lines.
+const char* ParameterTypeName(ParameterType type);
+
 struct AnimatorParameter {
     std::string name;
     ParameterType type = ParameterType::Float;

@@ -14,6 +14,7 @@
 #include "game/debug/cdebug.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/interstitial.h"
+#include "game/menus/menu_widgets.h"
 #include "game/menus/n_menu.h"
 #include "game/platform/banner_setup.h"
 #include "game/platform/mouse_lock.h"
@@ -384,26 +385,11 @@ void NGameMenu::Unsubscribe() {
 // --- widgets
 
 pe::Widget* NGameMenu::LoadChildWidget(const std::string& name) const {
-    if (!TemplateRoot) return nullptr;
-    pe::Object& root = TemplateRoot->object();
-    pe::Object* child = nullptr;
-    root.ForEachInHierarchy([&](pe::Object& o) {
-        if (!child && &o != &root && o.name == name) child = &o;
-    });
-    return child ? child->GetComponent<pe::Widget>() : nullptr;
+    return FindChildWidget(TemplateRoot, name);
 }
 
 void NGameMenu::SetWidgets() {
-    if (!TemplateRoot) {
-        auto roots = scene().FindObjectsOfType<pe::UIRoot>(true);
-        if (roots.size() >= 2)
-            CDebug::LogError("Several UI Root found! Set TemplateRoot in Inspector.", &object());
-        else if (roots.size() == 1)
-            TemplateRoot = roots.front();
-    }
-    if (!TemplateWidget) TemplateWidget = LoadChildWidget("TemplateWidget");
-    if (!UserWidget) UserWidget = LoadChildWidget("UserWidget");
-    if (!BannerSetter) BannerSetter = object().GetComponent<BannerSetup>();
+    FindMenuWidgets(*this, TemplateRoot, TemplateWidget, UserWidget, BannerSetter);
 }
 
 // --- lifecycle

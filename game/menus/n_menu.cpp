@@ -15,6 +15,7 @@
 #include "game/debug/cdebug.h"
 #include "game/localization/localizator.h"
 #include "game/menus/custom_level_loader.h"
+#include "game/menus/menu_widgets.h"
 #include "game/platform/banner_setup.h"
 
 namespace {
@@ -317,26 +318,11 @@ void NMenu::OnCustomCodeLoaded() {
 // --- widgets
 
 pe::Widget* NMenu::LoadChildWidget(const std::string& name) const {
-    if (!TemplateRoot) return nullptr;
-    pe::Object& root = TemplateRoot->object();
-    pe::Object* child = nullptr;
-    root.ForEachInHierarchy([&](pe::Object& o) {
-        if (!child && &o != &root && o.name == name) child = &o;
-    });
-    return child ? child->GetComponent<pe::Widget>() : nullptr;
+    return FindChildWidget(TemplateRoot, name);
 }
 
 void NMenu::SetWidgets() {
-    if (!TemplateRoot) {
-        auto roots = scene().FindObjectsOfType<pe::UIRoot>(true);
-        if (roots.size() >= 2)
-            CDebug::LogError("Several UI Root found! Set TemplateRoot in Inspector.", &object());
-        else if (roots.size() == 1)
-            TemplateRoot = roots.front();
-    }
-    if (!TemplateWidget) TemplateWidget = LoadChildWidget("TemplateWidget");
-    if (!UserWidget) UserWidget = LoadChildWidget("UserWidget");
-    if (!BannerSetter) BannerSetter = object().GetComponent<BannerSetup>();
+    FindMenuWidgets(*this, TemplateRoot, TemplateWidget, UserWidget, BannerSetter);
     if (SettingsPanel)
         SettingsPanel->SetActive(false);
     else if (!CustomUI)

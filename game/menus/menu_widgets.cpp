@@ -1,0 +1,29 @@
+#include "game/menus/menu_widgets.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/debug/cdebug.h"
+
+pe::Widget* FindChildWidget(const pe::Ref<pe::UIRoot>& root, const std::string& name) {
+    if (!root) return nullptr;
+    pe::Object& top = root->object();
+    pe::Object* child = nullptr;
+    top.ForEachInHierarchy([&](pe::Object& o) {
+        if (!child && &o != &top && o.name == name) child = &o;
+    });
+    return child ? child->GetComponent<pe::Widget>() : nullptr;
+}
+
+void FindMenuWidgets(pe::Component& menu, pe::Ref<pe::UIRoot>& root, pe::Ref<pe::Widget>& templateWidget,
+                     pe::Ref<pe::Widget>& userWidget, pe::Ref<BannerSetup>& bannerSetter) {
+    if (!root) {
+        auto roots = menu.scene().FindObjectsOfType<pe::UIRoot>(true);
+        if (roots.size() >= 2)
+            CDebug::LogError("Several UI Root found! Set TemplateRoot in Inspector.", &menu.object());
+        else if (roots.size() == 1)
+            root = roots.front();
+    }
+    if (!templateWidget) templateWidget = FindChildWidget(root, "TemplateWidget");
+    if (!userWidget) userWidget = FindChildWidget(root, "UserWidget");
+    if (!bannerSetter) bannerSetter = menu.object().GetComponent<BannerSetup>();
+}
