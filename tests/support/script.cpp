@@ -1,18 +1,29 @@
 #include "tests/support/script.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/kits/first_person_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/widget.h"
+#include "game/animals/animals_logic.h"
+#include "game/weapons/gun_handdle.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/weapons/weapon.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace support {
 namespace {
@@ -37,7 +48,8 @@ std::string RestAfter(const std::string& line, int n) {
     pos = line.find_first_not_of(" \t", pos);
     if (pos == std::string::npos) return {};
     std::string rest = line.substr(pos);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r'))
+        rest.pop_back();
     return rest;
 }
 
@@ -77,9 +89,12 @@ std::optional<pe::PrefKind> KindFromWord(const std::string& w) {
 
 const char* KindName(pe::PrefKind k) {
     switch (k) {
-        case pe::PrefKind::Int: return "int";
-        case pe::PrefKind::Float: return "float";
-        case pe::PrefKind::String: return "string";
+        case pe::PrefKind::Int:
+            return "int";
+        case pe::PrefKind::Float:
+            return "float";
+        case pe::PrefKind::String:
+            return "string";
     }
     return "?";
 }
@@ -118,6 +133,126 @@ void PrintTree(std::ostream& out, pe::Object& o, int depth) {
     if (!types.empty()) out << " : " << types;
     out << '\n';
     for (pe::Object* c : o.children()) PrintTree(out, *c, depth + 1);
+}
+
+// Mouse buttons by the names scripts use beside the keys: Mouse0 (left, shoots), Mouse1 (right, zooms),
+// Mouse2 (middle).
+std::optional<int> MouseButtonFromName(const std::string& name) {
+    static const std::pair<const char*, int> names[] = {
+        {"mouse0", 0}, {"mouse1", 1}, {"mouse2", 2}, {"mouseleft", 0}, {"mouseright", 1}, {"mousemiddle", 2}};
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [n, button] : names)
+        if (lower == n) return button;
+    return std::nullopt;
+}
+
+const char* HubStateName(WeaponHubState s) {
+    switch (s) {
+        case WeaponHubState::normal:
+            return "normal";
+        case WeaponHubState::action:
+            return "action";
+        case WeaponHubState::addToBackpack:
+            return "addToBackpack";
+        case WeaponHubState::freeBackpack:
+            return "freeBackpack";
+        case WeaponHubState::death:
+            return "death";
+    }
+    return "?";
+}
+
+const char* GunStateName(Weapon::GunState s) {
+    switch (s) {
+        case Weapon::GunState::idle:
+            return "idle";
+        case Weapon::GunState::shot:
+            return "shot";
+        case Weapon::GunState::bolt:
+            return "bolt";
+        case Weapon::GunState::reload:
+            return "reload";
+    }
+    return "?";
+}
+
+// Where a shot at `o` should go: a point of its first solid collider that the view at `eye` sees (the
+// middle when nothing stands in front of it, else the first point of a grid across the shape that the
+// first thing struck is `o` itself), or its position when it has no collider. `mask` is the aim's layers.
+pe::Vec3 AimPoint(pe::World& world, pe::Object& o, const pe::Vec3& eye, uint32_t mask) {
+    pe::Collider* shape = nullptr;
+    for (const auto& c : o.components()) {
+        auto* collider = dynamic_cast<pe::Collider*>(c.get());
+        if (collider && !c->destroying() && !collider->isTrigger()) {
+            shape = collider;
+            break;
+        }
+    }
+    if (!shape) return o.position();
+    const pe::Vec3 middle = o.TransformPoint(shape->center());
+    auto* physics = world.Service<pe::PhysicsWorld>();
+    if (!physics) return middle;
+    auto seen = [&](const pe::Vec3& point) {
+        const pe::Vec3 to = point - eye;
+        const float length = glm::length(to);
+        if (length < 1e-4f) return false;
+        auto first = physics->Raycast(eye, to / length, length + 1, mask, pe::QueryTriggers::Ignore);
+        return first && first->object() == &o;
+    };
+    if (seen(middle)) return middle;
+    const auto box = shape->bounds();
+    constexpr int kSteps = 5;
+    for (int i = 0; i < kSteps; ++i)
+        for (int j = 0; j < kSteps; ++j)
+            for (int k = 0; k < kSteps; ++k) {
+                // Inside the box by a margin, so the point lies on the shape rather than on its corners.
+                const pe::Vec3 f((i + 0.5f) / kSteps, (j + 0.5f) / kSteps, (k + 0.5f) / kSteps);
+                const pe::Vec3 point = box.min + (box.max - box.min) * (0.25f + 0.5f * f);
+                if (seen(point)) return point;
+            }
+    return middle;
+}
+
+// The active descendant of `root` named `name` (a path below it, or a name anywhere beneath it).
+pe::Object* FindBelow(pe::Object& root, const std::string& name) {
+    if (pe::Object* o = root.FindChild(name); o && o->activeInHierarchy()) return o;
+    pe::Object* found = nullptr;
+    root.ForEachInHierarchy(
+        [&](pe::Object& o) {
+            if (!found && &o != &root && o.name == name) found = &o;
+        },
+        false);
+    return found;
+}
+
+std::string PathOf(const pe::Object& o) {
+    std::string path = o.name;
+    for (const pe::Object* p = o.parent(); p; p = p->parent()) path = p->name + "/" + path;
+    return path;
+}
+
+// The player's look: the first-person controller of the active scene (or of the kept objects).
+pe::FirstPersonController* PlayerLook(pe::World& world) {
+    return world.FindObjectOfType<pe::FirstPersonController>();
+}
+
+// Turns the look to `yawDeg` (turned right from the scene's forward, +Z) and `pitchDeg` (up positive) as the
+// end of a player's turn would leave it: the body's yaw and the view's pitch, with whatever sway and recoil
+// the view carries now taken into account, so that the centre of the view itself points there. The view node
+// is posed at once, so the aim of the next frame's update already sees it.
+void TurnLook(pe::FirstPersonController& fps, float yawDeg, float pitchDeg) {
+    const pe::Vec3 offset = fps.viewOffsetDegrees();  // x: down positive, y: yaw
+    fps.object().SetRotation(glm::angleAxis((yawDeg - offset.y) * pe::kDegToRad, pe::Vec3(0, 1, 0)));
+    fps.SetPitchDegrees(pitchDeg + offset.x);
+    if (pe::Object* view = fps.view.Get())
+        view->SetLocalRotation(pe::EulerDegrees(-fps.pitchDegrees() + offset.x, offset.y, 0));
+}
+
+WeaponController* HeldFirearm() {
+    GunHanddle* holder = GunHanddle::instance.Get();
+    Weapon* weapon = holder ? holder->CurrentGun.Get() : nullptr;
+    return dynamic_cast<WeaponController*>(weapon);
 }
 
 }  // namespace
@@ -179,6 +314,16 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
     }
     if (cmd == "key" || cmd == "hold" || cmd == "release") {
         if (!need(1)) return usage("key|hold|release NAME");
+        if (auto button = MouseButtonFromName(words[1])) {
+            // The same frames as a key: a press is down for one frame and up the next.
+            pe::Input& input = harness_.input();
+            if (cmd == "key")
+                input.InjectMousePress(*button);
+            else
+                input.InjectMouseButton(*button, cmd == "hold");
+            harness_.Step(cmd == "key" ? 2 : 1);
+            return 0;
+        }
         auto key = pe::KeyFromName(words[1]);
         if (!key) return Fail(2, "unknown key \"" + words[1] + "\"");
         if (cmd == "key") {
@@ -222,7 +367,8 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
             at = 2;
         }
         if (!need(at + (expect ? 1 : 0)))
-            return usage(expect ? "expect-pref [int|float|string] KEY VALUE" : "print-pref [int|float|string] KEY");
+            return usage(expect ? "expect-pref [int|float|string] KEY VALUE"
+                                : "print-pref [int|float|string] KEY");
         const std::string& key = words[at];
         auto& store = harness_.prefs();
         if (!kind) {
@@ -230,8 +376,8 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
             if (kinds.size() > 1) {
                 std::string list;
                 for (auto k : kinds) list += std::string(list.empty() ? "" : ", ") + KindName(k);
-                return Fail(1, cmd + " " + key + ": the key holds several kinds (" + list +
-                                   "); name the kind");
+                return Fail(1,
+                            cmd + " " + key + ": the key holds several kinds (" + list + "); name the kind");
             }
             if (kinds.size() == 1) kind = kinds[0];
         }
@@ -284,25 +430,110 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
         if (!need(2) || !ParseBool(words[2], want)) return usage("expect-active OBJECT true|false");
         bool actual = harness_.Find(words[1]) != nullptr;
         if (actual != want)
-            return Fail(1, "expect-active " + words[1] + ": expected " + (want ? "true" : "false") + ", found " +
-                               (actual ? "true" : "false"));
+            return Fail(1, "expect-active " + words[1] + ": expected " + (want ? "true" : "false") +
+                               ", found " + (actual ? "true" : "false"));
         return 0;
     }
     if (cmd == "expect-text") {
         if (!need(1)) return usage("expect-text OBJECT TEXT");
         std::string expected = RestAfter(line, 2);
         auto actual = harness_.Text(words[1]);
-        if (!actual) return Fail(1, "expect-text " + words[1] + ": no active object with a label by that name");
+        if (!actual)
+            return Fail(1, "expect-text " + words[1] + ": no active object with a label by that name");
         if (*actual != expected)
-            return Fail(1, "expect-text " + words[1] + ": expected \"" + expected + "\", found \"" + *actual + "\"");
+            return Fail(
+                1, "expect-text " + words[1] + ": expected \"" + expected + "\", found \"" + *actual + "\"");
         return 0;
     }
     if (cmd == "expect-timescale") {
+        // expect-timescale VALUE, or below|above VALUE.
+        const bool compare = need(2) && (words[1] == "below" || words[1] == "above");
+        const std::string& value = compare ? words[2] : (need(1) ? words[1] : "");
         float want = 0;
-        if (!need(1) || !ParseNumber(words[1], want)) return usage("expect-timescale VALUE");
+        if (value.empty() || !ParseNumber(value, want)) return usage("expect-timescale [below|above] VALUE");
         float actual = harness_.world().time().timeScale;
-        if (std::abs(actual - want) > 1e-4f)
-            return Fail(1, "expect-timescale: expected " + words[1] + ", found " + FloatText(actual));
+        const bool ok = !compare              ? std::abs(actual - want) <= 1e-4f
+                        : words[1] == "below" ? actual < want
+                                              : actual > want;
+        if (!ok)
+            return Fail(1, "expect-timescale: expected " + (compare ? words[1] + " " : std::string()) +
+                               value + ", found " + FloatText(actual));
+        return 0;
+    }
+    if (cmd == "aim" || cmd == "look") {
+        pe::FirstPersonController* fps = PlayerLook(harness_.world());
+        if (!fps) return Fail(1, cmd + ": there is no player with a first-person look in this scene");
+        if (cmd == "look") {
+            float yaw = 0, pitch = 0;
+            if (!need(2) || !ParseNumber(words[1], yaw) || !ParseNumber(words[2], pitch))
+                return usage("look YAW PITCH");
+            TurnLook(*fps, yaw, pitch);
+        } else {
+            if (!need(1)) return usage("aim OBJECT [PART]");
+            pe::Object* target = harness_.Find(words[1]);
+            if (!target) return Fail(1, "aim: no active object \"" + words[1] + "\"");
+            if (need(2)) {
+                target = FindBelow(*target, words[2]);
+                if (!target)
+                    return Fail(1, "aim: \"" + words[1] + "\" has no active part \"" + words[2] + "\"");
+            }
+            pe::Object* view = fps->view.Get();
+            const pe::Vec3 eye = view ? view->position() : fps->object().position();
+            WeaponController* gun = HeldFirearm();
+            const uint32_t mask = gun ? gun->layerMask : pe::LayerMask::kEverything;
+            const pe::Vec3 to = AimPoint(harness_.world(), *target, eye, mask) - eye;
+            const float across = std::sqrt(to.x * to.x + to.z * to.z);
+            if (across < 1e-4f && std::abs(to.y) < 1e-4f)
+                return Fail(1, "aim: the target is at the eye itself");
+            TurnLook(*fps, std::atan2(to.x, to.z) * pe::kRadToDeg, std::atan2(to.y, across) * pe::kRadToDeg);
+        }
+        harness_.Step(1);
+        return 0;
+    }
+    if (cmd == "print-aim") {
+        WeaponController* gun = HeldFirearm();
+        if (!gun) return Fail(1, "print-aim: the player holds no firearm");
+        const pe::Object* struck = gun->hit.object();
+        out_ << "aim = ";
+        if (struck)
+            out_ << PathOf(*struck) << " at " << FloatText(gun->hit.distance) << '\n';
+        else
+            out_ << "(nothing)\n";
+        return 0;
+    }
+    if (cmd == "expect-alive" || cmd == "expect-health") {
+        const bool health = cmd == "expect-health";
+        bool wantAlive = false;
+        float wantHealth = 0;
+        if (!need(2) || (health ? !ParseNumber(words[2], wantHealth) : !ParseBool(words[2], wantAlive)))
+            return usage(health ? "expect-health OBJECT VALUE" : "expect-alive OBJECT true|false");
+        pe::Object* o = harness_.Find(words[1]);
+        auto* animal = o ? o->GetComponentInParent<VnAnimalsLogic>(true) : nullptr;
+        if (!animal) return Fail(1, cmd + " " + words[1] + ": no active animal by that name");
+        const bool alive = !animal->IsDead();
+        const std::string found =
+            std::string(alive ? "alive" : "dead") + ", health " + FloatText(animal->Health);
+        if (health ? std::abs(animal->Health - wantHealth) > 1e-3f : alive != wantAlive)
+            return Fail(1, cmd + " " + words[1] + ": expected " + words[2] + ", found " + found);
+        return 0;
+    }
+    if (cmd == "expect-hub-state") {
+        if (!need(1)) return usage("expect-hub-state normal|action|addToBackpack|freeBackpack|death");
+        const char* actual = HubStateName(VnWeaponEventAggregator::state);
+        if (words[1] != actual)
+            return Fail(1, "expect-hub-state: expected " + words[1] + ", found " + actual);
+        return 0;
+    }
+    if (cmd == "expect-gun-state" || cmd == "expect-ammo") {
+        const bool ammo = cmd == "expect-ammo";
+        if (!need(1)) return usage(ammo ? "expect-ammo TEXT" : "expect-gun-state idle|shot|bolt|reload");
+        GunHanddle* holder = GunHanddle::instance.Get();
+        Weapon* gun = holder ? holder->CurrentGun.Get() : nullptr;
+        if (!gun) return Fail(1, cmd + ": the player holds no weapon");
+        const std::string expected = ammo ? RestAfter(line, 1) : words[1];
+        const std::string actual = ammo ? gun->ammoLabel : GunStateName(gun->state());
+        if (actual != expected)
+            return Fail(1, cmd + ": expected \"" + expected + "\", found \"" + actual + "\"");
         return 0;
     }
     if (cmd == "print-text") {
@@ -323,9 +554,10 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
         pe::Color a = widget->color;
         if (std::abs(a.x - c[0]) > 0.01f || std::abs(a.y - c[1]) > 0.01f || std::abs(a.z - c[2]) > 0.01f ||
             std::abs(a.w - c[3]) > 0.01f)
-            return Fail(1, "expect-color " + words[1] + ": expected " + FloatText(c[0]) + " " + FloatText(c[1]) +
-                               " " + FloatText(c[2]) + " " + FloatText(c[3]) + ", found " + FloatText(a.x) + " " +
-                               FloatText(a.y) + " " + FloatText(a.z) + " " + FloatText(a.w));
+            return Fail(1, "expect-color " + words[1] + ": expected " + FloatText(c[0]) + " " +
+                               FloatText(c[1]) + " " + FloatText(c[2]) + " " + FloatText(c[3]) + ", found " +
+                               FloatText(a.x) + " " + FloatText(a.y) + " " + FloatText(a.z) + " " +
+                               FloatText(a.w));
         return 0;
     }
     if (cmd == "place") {
@@ -373,7 +605,8 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
     if (cmd == "screenshot") {
         std::string file = RestAfter(line, 1);
         if (file.empty()) return usage("screenshot FILE");
-        if (!harness_.Screenshot(file)) return Fail(1, "screenshot: could not write " + file + " (is there a window?)");
+        if (!harness_.Screenshot(file))
+            return Fail(1, "screenshot: could not write " + file + " (is there a window?)");
         return 0;
     }
     if (cmd == "quit") {
