@@ -1,9 +1,14 @@
 // The interface every hunt shares: the in-game menu's buttons and panels (pause, win, loss, time over,
-// energy) and the frame of the playing HUD (clock, last-seconds clock, exit marker, blood overlay). The
-// level builders add their own rows and labels to it.
+// energy), the frame of the playing HUD (clock, last-seconds clock, exit marker, blood overlay) and the
+// aiming displays under it (scope overlay and black-out, crosshair, hit marker). The level builders add
+// their own rows and labels to it; the weapon buttons and the ammunition text are the touch controls'.
+#include <vector>
+
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
+#include "content/scenes/hud_art.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/weapons/weapon_stats.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -11,7 +16,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/hud/vn_aim_controll.h"
+#include "game/hud/vn_hud_bindings.h"
+#include "game/hud/vn_playing_group.h"
+#include "game/hud/vn_win_stars.h"
 #include "game/menus/n_game_menu.h"
+#include "game/weapons/vn_scope.h"
 
 namespace content::hunt_kit {
 namespace {
@@ -34,6 +44,125 @@ pe::Image& Icon(pe::Scene& scene, const std::string& name, pe::Object& parent, a
     return image;
 }
 
+pe::CanvasGroup& Group(pe::Scene& scene, const char* name, pe::Object& parent, float alpha) {
+    pe::Object& o = Layer(scene, name, parent).object();
+    auto& group = o.AddComponent<pe::CanvasGroup>();
+    group.alpha = alpha;
+    group.blocksRaycasts = false;  // overlays never stand between the player's finger and a button
+    return group;
+}
+
+pe::Image& Picture(pe::Scene& scene, const char* name, pe::Object& parent, const std::string& sprite,
+                   Vec2 size) {
+    auto& image = scene.Create(name, &parent).AddComponent<pe::Image>();
+    if (!sprite.empty()) image.sprite = scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + sprite);
+    image.raycastTarget = false;
+    image.Place(Vec2(0.5f), Vec2(0), size);
+    return image;
+}
+
+// The crosshair shapes' colours, in the order of the "aimColor" preference.
+const std::vector<pe::Color>& AimColors() {
+    static const std::vector<pe::Color> colors{
+        {1, 1, 1, 1}, {1, 0.25f, 0.2f, 1}, {0.35f, 1, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.9f, 1, 1}};
+    return colors;
+}
+
+// The crosshair parts' distances from the centre by weapon: at rest, spread while walking, kicked by a
+// shot (design units). Shotguns throw wide, the scoped rifle stays tight.
+VnAimControll::Aims PartsFor(const content::weapons::WeaponStats& gun,
+                             const std::vector<pe::Object*>& parts) {
+    float rest = 14;
+    if (gun.model == art::WeaponKind::Shotgun) rest = 22;
+    if (gun.scope) rest = 11;
+    const float spread = rest * 2, kick = rest * 2 + gun.kick * 6;
+    // Back from the kick in a third of a second or so.
+    const float speed = (kick - rest) / 20;
+    static const Vec2 kDirections[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    VnAimControll::Aims aims;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const pe::Vec3 d(kDirections[i], 0);
+        aims.aim.push_back({.aim = pe::Ref<pe::Object>(parts[i]),
+                            .from = d * rest,
+                            .to = d * spread,
+                            .Shot = d * kick,
+                            .speed = speed});
+    }
+    return aims;
+}
+
+// Under everything else the player sees while hunting: the scope overlay, the black-out over it, the
+// crosshair and the hit marker, with the components that drive them.
+void BuildAiming(pe::Scene& scene, pe::Object& user) {
+    hud_art::RegisterHudArt(scene.world().resources());
+    pe::Object& layer = Layer(scene, "Aiming", user).object();
+    auto& shown = layer.AddComponent<pe::CanvasGroup>();
+    shown.blocksRaycasts = false;
+    layer.AddComponent<VnPlayingGroup>();
+    const auto& guns = content::weapons::Specs();
+
+    // The lens fills the screen's height; black bars close the sides on any width.
+    pe::CanvasGroup& scope = Group(scene, "Scope", layer, 0);
+    Picture(scene, "Lens", scope.object(), hud_art::kScopeOverlay, Vec2(720));
+    pe::Image& left = kit::Backdrop(scene, "Left", scope.object(), pe::Color(0, 0, 0, 1));
+    left.raycastTarget = false;
+    left.SetAnchors(Vec2(0, 0), Vec2(0.5f, 1));
+    left.SetOffsetMin(Vec2(0));
+    left.SetOffsetMax(Vec2(-359, 0));
+    pe::Image& right = kit::Backdrop(scene, "Right", scope.object(), pe::Color(0, 0, 0, 1));
+    right.raycastTarget = false;
+    right.SetAnchors(Vec2(0.5f, 0), Vec2(1, 1));
+    right.SetOffsetMin(Vec2(359, 0));
+    right.SetOffsetMax(Vec2(0));
+    pe::CanvasGroup& black = Group(scene, "Cieco", layer, 0);
+    kit::Backdrop(scene, "Black", black.object(), pe::Color(0, 0, 0, 1)).raycastTarget = false;
+
+    pe::CanvasGroup& aim = Group(scene, "Aim", layer, 1);
+    pe::Image& centre = Picture(scene, "Centre", aim.object(), hud_art::AimSpriteNames()[0], Vec2(26));
+    std::vector<pe::Object*> parts;
+    for (const char* name : {"Up", "Down", "Left", "Right"}) {
+        const bool upright = name[0] == 'U' || name[0] == 'D';
+        pe::Image& part = Picture(scene, name, aim.object(), "", upright ? Vec2(3, 11) : Vec2(11, 3));
+        part.color = pe::Color(1, 1, 1, 0.9f);
+        parts.push_back(&part.object());
+    }
+    pe::CanvasGroup& hit = Group(scene, "HitMarker", layer, 0);
+    Picture(scene, "Marker", hit.object(), hud_art::kHitMarker, Vec2(44)).color =
+        pe::Color(1, 0.35f, 0.25f, 1);
+
+    auto& vnScope = layer.AddComponent<VnScope>();
+    vnScope.cieco = &black;
+    vnScope.scope = &scope;
+    vnScope.aim = &aim;
+    auto& crosshair = layer.AddComponent<VnAimControll>();
+    crosshair.hitImage = &hit;
+    crosshair.newAim = &centre;
+    for (const std::string& sprite : hud_art::AimSpriteNames())
+        crosshair.aimSprite.push_back(scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + sprite));
+    crosshair.aimColor = AimColors();
+    for (const auto& gun : guns) {
+        vnScope.enable.enableScope.push_back(gun.scope);
+        crosshair.aims.push_back(PartsFor(gun, parts));
+    }
+    // Put the parts at rest for the first weapon; the per-frame step keeps them there.
+    for (const auto& part : crosshair.aims.front().aim) part.aim->SetLocalPosition(part.from);
+    // The shot's kick and the hit marker come from the weapon hub through the touch controls' bindings.
+    if (auto* bindings = scene.FindObjectOfType<VnHudBindings>(true)) bindings->aim = &crosshair;
+}
+
+// Five stars along the win panel's foot; the mission lights those it earned.
+void WinStars(pe::Scene& scene, pe::Object& panel) {
+    pe::Object& row = scene.Create("Stars", &panel);
+    row.AddComponent<pe::Widget>().Place(Vec2(0.5f, 0), Vec2(0, 52), Vec2(5 * 56.0f, 52));
+    auto& stars = row.AddComponent<VnWinStars>();
+    for (int i = 0; i < 5; ++i) {
+        pe::Image& star = Icon(scene, "Star" + std::to_string(i), row, art::Icon::Star, Vec2(0.5f),
+                               Vec2(-112.0f + 56.0f * static_cast<float>(i), 0), 48);
+        star.raycastTarget = false;
+        stars.stars.emplace_back(&star);
+    }
+}
+
 template <typename Method>
 pe::Button& MenuButton(pe::Scene& scene, const char* name, pe::Object& parent, Vec2 position,
                        const char* caption, NGameMenu& menu, Method method) {
@@ -52,6 +181,7 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
 
     // What the level shows while it is played; the level builders fill it.
     pe::Object& user = Layer(scene, "UserWidget", root).object();
+    BuildAiming(scene, user);
     ui.hud = &Layer(scene, "Hud", user).object();
     pe::Label& clock = kit::Text(scene, names::kTimeLabel, *ui.hud, Vec2(0, 320), Vec2(200, 48), "00:00", 40);
     clock.Place(Vec2(0.5f, 1), Vec2(0, -36), Vec2(200, 48));
@@ -93,11 +223,14 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
         kit::kTitle;
     menu.winPanel = &winPanel.object();
     ui.winPanel = &winPanel.object();
+    WinStars(scene, winPanel.object());
 
-    pe::Label& loss =
-        kit::Text(scene, names::kLossLabel, menuLayer, Vec2(0, 120), Vec2(600, 72), "Hunt failed", 56);
-    loss.color = pe::Color(0.95f, 0.3f, 0.2f, 1);
-    menu.lossLabel = &loss.object();
+    // The loss texts sit on a panel of their own, readable over a bright sky.
+    pe::Image& lossPanel = kit::Panel(scene, names::kLossLabel, menuLayer, Vec2(0, 92), Vec2(640, 180));
+    lossPanel.raycastTarget = false;
+    kit::Text(scene, "Text", lossPanel.object(), Vec2(0, 28), Vec2(600, 72), "Hunt failed", 56).color =
+        pe::Color(0.95f, 0.3f, 0.2f, 1);
+    menu.lossLabel = &lossPanel.object();
     pe::Label& timeOver =
         kit::Text(scene, names::kTimeOverLabel, menuLayer, Vec2(0, 50), Vec2(600, 56), "Time is over", 40);
     timeOver.color = kit::kTitle;

@@ -1,14 +1,62 @@
 #include "game/weapons/vn_scope.h"
 
+#include "game/hud/hud_steps.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+
+void VnScope::OnEnable() {
+    VnWeaponEventAggregator::weaponZoomEvent.Add(this, &VnScope::PlayOscuramento);
+    VnWeaponEventAggregator::chooseWeaponEvent.Add(this, &VnScope::SetWeaponIndex);
+}
+
+void VnScope::OnDisable() {
+    VnWeaponEventAggregator::weaponZoomEvent.Remove(this, &VnScope::PlayOscuramento);
+    VnWeaponEventAggregator::chooseWeaponEvent.Remove(this, &VnScope::SetWeaponIndex);
+}
+
+bool VnScope::HasScope() const { return hud::EnabledFor(enable.enableScope, weaponIndex); }
+
 void VnScope::PlayOscuramento(bool zoom) {
-    bool hasScope = weaponIndex >= 0 && weaponIndex < static_cast<int32_t>(enable.enableScope.size()) &&
-                    enable.enableScope[static_cast<std::size_t>(weaponIndex)];
-    if (!hasScope) return;
-    oscuramento = true;
+    // The zoom flag is kept for every weapon, so the crosshair fades for open sights too.
     zooming = !zoom;
+    if (HasScope()) oscuramento = true;
 }
 
 void VnScope::SetWeaponIndex(int32_t index) {
     weaponIndex = index;
     PlayOscuramento(true);
+}
+
+void VnScope::OnUpdate() {
+    if (HasScope()) {
+        ScopeStep();
+    } else {
+        // A weapon without a scope never shows the overlays, even one taken up while the scope was shown.
+        hud::SetAlpha(cieco.Get(), 0);
+        hud::SetAlpha(scope.Get(), 0);
+    }
+    hud::FadeTowards(aim.Get(), zooming ? 0.0f : 1.0f, hud::kFadePerFrame);
+}
+
+void VnScope::ScopeStep() {
+    pe::CanvasGroup* black = cieco.Get();
+    if (!zooming) {
+        hud::SetAlpha(black, 0);
+        hud::SetAlpha(scope.Get(), 0);
+        clearNextFrame_ = false;
+        return;
+    }
+    if (!oscuramento) {
+        // The view opens up behind the overlay.
+        hud::FadeTowards(black, 0, hud::kFadePerFrame);
+        return;
+    }
+    if (clearNextFrame_) {
+        oscuramento = false;
+        clearNextFrame_ = false;
+    } else if (black && black->alpha < 1) {
+        hud::FadeTowards(black, 1, hud::kFadePerFrame);
+    } else {
+        hud::SetAlpha(scope.Get(), 1);
+        clearNextFrame_ = true;
+    }
 }

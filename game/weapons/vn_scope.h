@@ -1,10 +1,19 @@
 #pragma once
-// The scope's black-out transition on entering and leaving the zoom, for weapons that have a scope.
+// The scope's black-out transition on entering and leaving the zoom, for weapons that have a scope, and
+// the crosshair that fades out while the view is zoomed (with any weapon).
+//
+// Zooming in with a scoped weapon blacks the screen out over about ten frames, then shows the scope
+// overlay at once and opens the view up again behind it over about ten more; zooming out removes both at
+// once. Follows the weapon hub while enabled.
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+
+namespace pe {
+class CanvasGroup;
+}
 
 class VnScope : public pe::Component {
   public:
@@ -18,10 +27,25 @@ class VnScope : public pe::Component {
     bool zooming = false;
     Scope enable;
     int32_t weaponIndex = 0;
+    pe::Ref<pe::CanvasGroup> cieco;  // full-screen black-out
+    pe::Ref<pe::CanvasGroup> scope;  // the scope overlay
+    pe::Ref<pe::CanvasGroup> aim;    // the crosshair
 
     void OnCreate() override { instance = this; }
-    // `zoom` is the previous zoom flag: false when the view has just entered the zoom.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnUpdate() override;
+
+    // `zoom` is the previous zoom flag: false when the view has just entered the zoom. A weapon without a
+    // scope zooms too (the crosshair fades), but never blacks out.
     void PlayOscuramento(bool zoom);
     // A new weapon starts unzoomed.
     void SetWeaponIndex(int32_t index);
+    bool HasScope() const;
+
+    std::string TypeName() const override { return "VnScope"; }
+
+  private:
+    void ScopeStep();
+    bool clearNextFrame_ = false;  // the overlay showed: the transition ends on the next frame
 };

@@ -1,0 +1,12 @@
+#include "game/hud/vn_playing_group.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/canvas.h"
+#include "game/menus/n_game_menu.h"
+
+void VnPlayingGroup::OnUpdate() {
+    auto* group = object().GetComponent<pe::CanvasGroup>();
+    if (!group) return;
+    const NGameMenu* menu = NGameMenu::Instance.Get();
+    group->alpha = !menu || menu->State() == NGameMenuState::Normal ? 1.0f : 0.0f;
+}

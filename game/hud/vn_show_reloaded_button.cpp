@@ -1,0 +1,27 @@
+#include "game/hud/vn_show_reloaded_button.h"
+
+#include "engine/core/object.h"
+#include "game/hud/hud_steps.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+
+void VnShowReloadedButton::OnEnable() {
+    VnWeaponEventAggregator::weaponReloadEvent.Add(this, &VnShowReloadedButton::ShowReloadButton);
+    VnWeaponEventAggregator::chooseWeaponEvent.Add(this, &VnShowReloadedButton::SetWeaponIndex);
+}
+
+void VnShowReloadedButton::OnDisable() {
+    VnWeaponEventAggregator::weaponReloadEvent.Remove(this, &VnShowReloadedButton::ShowReloadButton);
+    VnWeaponEventAggregator::chooseWeaponEvent.Remove(this, &VnShowReloadedButton::SetWeaponIndex);
+}
+
+void VnShowReloadedButton::ShowReloadButton(bool value) {
+    pe::Object* button = reloadedButton.Get();
+    if (!button) return;
+    const bool shown = value && hud::EnabledFor(enable.enableScope, weaponIndex);
+    if (button->activeSelf() != shown) button->SetActive(shown);
+}
+
+void VnShowReloadedButton::SetWeaponIndex(int32_t index) {
+    weaponIndex = index;
+    ShowReloadButton(false);
+}
