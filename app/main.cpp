@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
+#include "game/bot/autoplay.h"
 #include "tests/support/harness.h"
 #include "tests/support/script.h"
 
@@ -30,8 +32,11 @@ constexpr const char* kHelp = R"(usage: primeval [options]
   --script FILE       run the commands in FILE (see the README), then quit; exit 1 on a failed expectation
   --lang NAME         play in this language (English, German, French, Spanish, Russian, ...), not the
                       one of the locale environment
+  --autoplay          a bot plays from the menus through the first mission, as a player would (keys, mouse
+                      and buttons); one line per event; exit 0 on a win, 1 on a loss
   --scene NAME        start in this scene of the build list instead of "loading" (e.g. demo)
   --screenshot FILE   after the last frame, write what the window shows to FILE (PNG)
+  --size WxH          window size in points (default 1280x720); headless, the screen's size in pixels
   --dev               development build: the development log is written
   --version           print the version and exit
   --help              print this help and exit
@@ -51,7 +56,10 @@ struct Options {
     std::string screenshot;
     std::string language;
     std::string scene;
+    int width = 1280;
+    int height = 720;
     bool dev = false;
+    bool autoplay = false;
 };
 
 bool ParseLong(const char* text, long& out) {
@@ -60,6 +68,23 @@ bool ParseLong(const char* text, long& out) {
     long v = std::strtol(text, &end, 10);
     if (!*text || *end || errno == ERANGE) return false;
     out = v;
+    return true;
+}
+
+// "WxH": two positive whole numbers of at most 16384.
+bool ParseSize(const char* text, int& width, int& height) {
+    std::string s = text;
+    auto x = s.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    std::string w = s.substr(0, x), h = s.substr(x + 1);
+    auto digits = [](const std::string& t) {
+        return !t.empty() && t.size() <= 5 && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(w) || !digits(h)) return false;
+    long wv = std::stol(w), hv = std::stol(h);
+    if (wv <= 0 || hv <= 0 || wv > 16384 || hv > 16384) return false;
+    width = static_cast<int>(wv);
+    height = static_cast<int>(hv);
     return true;
 }
 
@@ -86,17 +111,32 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.fixedStep = true;
         } else if (a == "--dev") {
             o.dev = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--frames" || a == "--seed") {
             const char* v = value("a number");
             long n = 0;
             if (!v || !ParseLong(v, n) || n < 0) {
-                if (v) std::fprintf(stderr, "primeval: %s needs a number of 0 or more, not \"%s\"\n", a.c_str(), v);
+                if (v)
+                    std::fprintf(stderr, "primeval: %s needs a number of 0 or more, not \"%s\"\n", a.c_str(),
+                                 v);
                 return 2;
             }
             if (a == "--frames")
                 o.frames = n;
             else
                 o.seed = static_cast<uint64_t>(n);
+        } else if (a == "--size") {
+            const char* v = value("a size such as 1280x720");
+            if (!v) return 2;
+            if (!ParseSize(v, o.width, o.height)) {
+                std::fprintf(
+                    stderr,
+                    "primeval: --size needs a width and a height in points such as 1280x720 (each 1 to "
+                    "16384), not \"%s\"\n",
+                    v);
+                return 2;
+            }
         } else if (a == "--scene") {
             const char* v = value("a scene name");
             if (!v) return 2;
@@ -117,6 +157,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
+    if (o.autoplay && !o.script.empty()) {
+        std::fprintf(stderr, "primeval: --autoplay and --script both want to play; give one of them\n");
+        return 2;
+    }
     return std::nullopt;
 }
 
@@ -131,7 +175,10 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<pe::Platform> window;
     if (!options.headless) {
-        window = pe::OpenWindowPlatform({});
+        pe::WindowOptions w;
+        w.width = options.width;
+        w.height = options.height;
+        window = pe::OpenWindowPlatform(w);
         if (!window) pe::Log::Warning("no window could be opened; running headless");
     }
 
@@ -156,6 +203,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options.language.empty()) harness.platform().SetSystemLanguage(options.language);
+    // Headless, the screen is as large as the window would be (the interface lays out for it).
+    if (!window) harness.platform().SetScreenSize(options.width, options.height);
 
     int rc = 0;
     if (!options.script.empty()) {
@@ -165,9 +214,15 @@ int main(int argc, char** argv) {
         using Clock = std::chrono::steady_clock;
         const double step = harness.fixedStep();
         auto last = Clock::now();
+        std::unique_ptr<bot::Autoplay> autoplay;
+        if (options.autoplay) autoplay = std::make_unique<bot::Autoplay>(harness.world(), std::cout);
         for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
             if (gStopRequested) harness.platform().Quit();
             if (harness.platform().quitRequested()) break;
+            if (autoplay) {
+                autoplay->BeforeFrame();
+                if (autoplay->finished()) break;
+            }
             if (options.fixedStep) {
                 harness.world().Frame(step);
                 continue;
@@ -179,6 +234,8 @@ int main(int argc, char** argv) {
             int fps = harness.platform().targetFrameRate() > 0 ? harness.platform().targetFrameRate() : 60;
             std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
         }
+        // A bot that has not finished (stopped by --frames or a signal) has not won.
+        if (autoplay) rc = autoplay->exitCode();
     }
     if (!options.screenshot.empty() && !harness.Screenshot(options.screenshot)) {
         std::fprintf(stderr, "primeval: could not write the screenshot %s\n", options.screenshot.c_str());

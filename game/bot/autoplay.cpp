@@ -1,0 +1,90 @@
+// The driver: whatever the screen shows decides the next input, so the bot finds its way whatever state a
+// run starts in (the title menu, the main menu, the briefing, a hunt).
+#include "game/bot/autoplay.h"
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "game/animals/animals_logic.h"
+#include "game/core/vn_game_setting.h"
+#include "game/level/vn_game_logics.h"
+#include "game/menus/n_game_menu.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+
+namespace bot {
+
+namespace {
+
+// Frames between two menu actions: a player does not click faster than the screens change.
+constexpr int64_t kMenuPauseFrames = 20;
+
+}  // namespace
+
+Autoplay::Autoplay(pe::World& world, std::ostream& out, AutoplayOptions options)
+    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {}
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::Finish(bool won, const std::string& why) {
+    if (result_) return;
+    StopWalking();
+    out_ << (won ? std::string("autoplay: won") : "autoplay: lost (" + why + ")") << std::endl;
+    result_ = won ? 0 : 1;
+}
+
+void Autoplay::BeforeFrame() {
+    if (finished() || !input_) {
+        if (!input_ && !finished()) Finish(false, "no input");
+        return;
+    }
+    ++frames_;
+    if (frames_ > options_.maxFrames) {
+        Finish(false, "gave up");
+        return;
+    }
+    // The briefing shows its button once the hunt behind it has loaded; Return starts the hunt.
+    if (world_.Find("Briefing/BriefingPanel/NextButton")) {
+        if (frames_ >= waitUntilFrame_) {
+            input_->InjectKeyPress(pe::Key::Return);
+            waitUntilFrame_ = frames_ + kMenuPauseFrames;
+        }
+        return;
+    }
+    if (VnGameLogics::instance && NGameMenu::Instance) {
+        PlayHunt();
+        return;
+    }
+    Menus();
+}
+
+bool Autoplay::ClickIfShown(const char* objectName) {
+    pe::Object* o = world_.Find(objectName);
+    auto* ui = world_.Service<pe::UISystem>();
+    if (!o || !ui || !ui->ClickPoint(*o)) return false;
+    ui->InjectClick(*o);
+    waitUntilFrame_ = frames_ + kMenuPauseFrames;
+    return true;
+}
+
+void Autoplay::Menus() {
+    if (frames_ < waitUntilFrame_) return;
+    const std::string& scene = world_.activeScene().name();
+    if (scene == "menu") {
+        ClickIfShown("PlayButton");
+    } else if (scene == "MainMenu") {
+        // Play opens the mission panel, which opens on the last choice: step back to the first location's
+        // first mission, then start it.
+        if (!world_.Find("SelectLevelPanel"))
+            ClickIfShown("PlayButton");
+        else if (VnGameSetting::Map() != 0)
+            ClickIfShown("PrevLocationButton");
+        else if (VnGameSetting::ThisLevel() != 0)
+            ClickIfShown("PrevMissionButton");
+        else
+            ClickIfShown("StartHuntButton");
+    }
+}
+
+}  // namespace bot

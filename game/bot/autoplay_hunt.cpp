@@ -1,0 +1,304 @@
+// The hunt: walk the navigation mesh towards an animal the goals still need, stop within range where a
+// hit zone is in plain sight, turn the view onto it and shoot; once the exit opens, walk to the truck.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/kits/first_person_controller.h"
+#include "engine/nav/navigation_world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
+#include "game/animals/animals_logic.h"
+#include "game/animals/hit_zone.h"
+#include "game/bot/autoplay.h"
+#include "game/bot/bot_steering.h"
+#include "game/level/vn_game_logics.h"
+#include "game/menus/n_game_menu.h"
+#include "game/weapons/gun_handdle.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/weapons/weapon_controller.h"
+
+namespace bot {
+
+namespace {
+
+// The touch controller takes a tenth of a look axis as its look input.
+constexpr float kLookInputPerAxisUnit = 0.1f;
+// Frames between two presses of Escape on the pause screen.
+constexpr int64_t kResumePauseFrames = 30;
+// Frames the view is held still after the trigger is pulled, while the shot leaves.
+constexpr int64_t kHoldAfterShotFrames = 10;
+// A frame's turn may close this much of the remaining error; the rest follows in the next frames.
+constexpr float kTurnFraction = 0.5f;
+// Walking: a corner this near counts as reached; the forward key is held only while roughly facing
+// the way, so the hunter does not walk in circles around a corner.
+constexpr float kCornerReachedMetres = 1.0f;
+constexpr float kWalkFacingDegrees = 35;
+// Less progress than this in that long while walking: held up, so side-step for a while.
+constexpr double kStuckCheckSeconds = 3;
+constexpr float kStuckMetres = 2;
+constexpr int64_t kStrafeFrames = 45;
+constexpr double kReplanSeconds = 1;
+// From the end of a path the hunter walks straight on to a goal no farther than this.
+constexpr float kStraightLastMetres = 4;
+// Rays that tell what is in sight see what a bullet sees: every layer but "Ignore Raycast".
+constexpr int kIgnoreRaycastLayer = 2;
+
+bool IsSpeciesKey(const std::string& key) {
+    if (key.empty() || key == "miss" || key == "trophy" || key.starts_with("skin")) return false;
+    return !std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+VnAnimalsLogic* AnimalOf(pe::Object* o) {
+    return o ? o->GetComponentInParent<VnAnimalsLogic>(true) : nullptr;
+}
+
+WeaponController* CurrentFirearm() {
+    GunHanddle* holder = GunHanddle::instance.Get();
+    return holder ? dynamic_cast<WeaponController*>(holder->CurrentGun.Get()) : nullptr;
+}
+
+uint32_t SightMask() {
+    if (WeaponController* gun = CurrentFirearm()) return gun->layerMask;
+    return pe::LayerMask::kEverything & ~pe::LayerMask::Of(kIgnoreRaycastLayer);
+}
+
+}  // namespace
+
+void Autoplay::Report() {
+    VnGameLogics* logics = VnGameLogics::instance.Get();
+    for (VnAnimalsLogic* animal : world_.FindObjectsOfType<VnAnimalsLogic>(true)) {
+        if (!animal->IsDead()) continue;
+        if (std::any_of(seenDead_.begin(), seenDead_.end(), [&](const auto& r) { return r.Get() == animal; }))
+            continue;
+        seenDead_.emplace_back(animal);
+        out_ << "autoplay: kill " << (animal->key.empty() ? animal->object().name : animal->key) << std::endl;
+    }
+    if (logics) {
+        const auto& tasks = logics->mission.task;
+        goalsDone_.resize(tasks.size(), false);
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            const Task& t = tasks[i];
+            if (t.count <= 0 || t.additionally || !t.done || goalsDone_[i]) continue;
+            goalsDone_[i] = true;
+            out_ << "autoplay: goal done " << t.key << " " << t.value << "/" << t.count << std::endl;
+        }
+    }
+    if (!exitOpen_ && world_.Find("ExitMarker")) {
+        exitOpen_ = true;
+        out_ << "autoplay: exit open" << std::endl;
+    }
+    if (const NGameMenu* menu = NGameMenu::Instance.Get()) {
+        if (menu->State() == NGameMenuState::Win) Finish(true, "");
+        if (menu->State() == NGameMenuState::Loss) {
+            if (VnWeaponEventAggregator::state == VnWeaponEventAggregator::State::death)
+                Finish(false, "killed");
+            else if (logics && logics->timeoff)
+                Finish(false, "time over");
+            else
+                Finish(false, "mission lost");
+        }
+    }
+}
+
+std::vector<std::string> Autoplay::WantedSpecies() const {
+    std::vector<std::string> wanted;
+    if (VnGameLogics* logics = VnGameLogics::instance.Get())
+        for (const Task& t : logics->mission.task)
+            if (t.count > 0 && !t.additionally && !t.done && t.value < t.count && IsSpeciesKey(t.key))
+                wanted.push_back(t.key);
+    return wanted;
+}
+
+VnAnimalsLogic* Autoplay::ChooseTarget(const std::vector<std::string>& wanted) {
+    auto isWanted = [&](const VnAnimalsLogic& a) {
+        return !a.IsDead() && std::find(wanted.begin(), wanted.end(), a.key) != wanted.end();
+    };
+    if (VnAnimalsLogic* current = target_.Get(); current && isWanted(*current)) return current;
+    pe::Object* player = world_.Find("Player");
+    if (!player) return nullptr;
+    VnAnimalsLogic* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (VnAnimalsLogic* animal : world_.FindObjectsOfType<VnAnimalsLogic>()) {
+        if (!isWanted(*animal)) continue;
+        const float d = GroundDistance(animal->AgentPosition(), player->position());
+        if (d < bestDistance) bestDistance = d, best = animal;
+    }
+    target_.Reset(best);
+    return best;
+}
+
+pe::Vec2 Autoplay::DegreesPerPixel() const {
+    float axisX = 0.1f, axisY = 0.1f;
+    for (const pe::AxisDef& def : input_->axes()) {
+        if (def.name == "HorizontalX" && def.source == pe::AxisSource::MouseX) axisX = def.sensitivity;
+        if (def.name == "VerticalY" && def.source == pe::AxisSource::MouseY) axisY = def.sensitivity;
+    }
+    pe::Object* player = world_.Find("Player");
+    auto* fps = player ? player->GetComponent<pe::FirstPersonController>() : nullptr;
+    if (!fps) return pe::Vec2(0);
+    const float unit = kLookInputPerAxisUnit * fps->degreesPerLookUnit;
+    return pe::Vec2(axisX * unit * fps->sensitivityX * fps->sensitivityMultiplierX,
+                    axisY * unit * fps->sensitivityY * fps->sensitivityMultiplierY);
+}
+
+float Autoplay::LookAt(const pe::Vec3& point, float maxStepDegrees) {
+    pe::Object* eye = world_.Find("FPSCamera");
+    if (!eye) return 180;
+    const TurnError error = TurnTowards(eye->forward(), eye->right(), point - eye->position());
+    const pe::Vec2 motion = MouseMotionFor(error, DegreesPerPixel(), kTurnFraction, maxStepDegrees);
+    if (motion != pe::Vec2(0)) input_->InjectMouseMotion(motion);
+    return std::max(std::abs(error.yawDegrees), std::abs(error.pitchDegrees));
+}
+
+void Autoplay::StopWalking() {
+    if (!input_) return;
+    if (keyForwardHeld_) input_->InjectKeyUp(pe::Key::W);
+    if (strafing_) input_->InjectKeyUp(pe::Key::D);
+    keyForwardHeld_ = strafing_ = false;
+}
+
+bool Autoplay::WalkTowards(const pe::Vec3& goal) {
+    pe::Object* player = world_.Find("Player");
+    pe::Object* eye = world_.Find("FPSCamera");
+    auto* nav = world_.Service<pe::NavigationWorld>();
+    if (!player || !eye || !nav) return false;
+    const pe::Vec3 at = player->position();
+    const double now = world_.time().time;
+
+    // Held up (a rock, a tree, an animal in the way): side-step for a moment while walking on.
+    if (keyForwardHeld_ && now - progressCheckedAt_ >= kStuckCheckSeconds) {
+        if (GroundDistance(at, progressAt_) < kStuckMetres && !strafing_) {
+            input_->InjectKeyDown(pe::Key::D);
+            strafing_ = true;
+            strafeUntilFrame_ = frames_ + kStrafeFrames;
+        }
+        progressAt_ = at;
+        progressCheckedAt_ = now;
+    } else if (!keyForwardHeld_) {
+        progressAt_ = at;
+        progressCheckedAt_ = now;
+    }
+    if (strafing_ && frames_ >= strafeUntilFrame_) {
+        input_->InjectKeyUp(pe::Key::D);
+        strafing_ = false;
+    }
+
+    // Animals move: the way is planned again every so often, and at once when the goal moved far.
+    if (path_.corners.empty() || now - pathPlannedAt_ >= kReplanSeconds ||
+        GroundDistance(goal, pathGoal_) > 3) {
+        pathPlannedAt_ = now;
+        pathGoal_ = goal;
+        if (!nav->CalculatePath(at, goal, path_)) path_.corners.clear();
+    }
+    const pe::Vec3* corner = NextCorner(path_.corners, at, kCornerReachedMetres);
+    if (!corner) {
+        StopWalking();
+        return false;
+    }
+    // The end of the way is the mesh point nearest the goal; the last steps go straight at the goal itself
+    // (the truck's door stands off the mesh, beside the hull).
+    pe::Vec3 heading = *corner;
+    if (corner == &path_.corners.back() && GroundDistance(at, *corner) <= kCornerReachedMetres &&
+        GroundDistance(at, goal) <= kStraightLastMetres)
+        heading = goal;
+    const float error = LookAt(pe::Vec3(heading.x, eye->position().y, heading.z), 12);
+    const bool forward = error < kWalkFacingDegrees;
+    if (forward != keyForwardHeld_) {
+        forward ? input_->InjectKeyDown(pe::Key::W) : input_->InjectKeyUp(pe::Key::W);
+        keyForwardHeld_ = forward;
+    }
+    return true;
+}
+
+void Autoplay::Reload() {
+    WeaponController* gun = CurrentFirearm();
+    if (!gun || gun->State() != Weapon::GunState::idle) return;
+    if (gun->ammo.ammo > 0 || gun->ammo.ClipSize <= 0) return;
+    if (frames_ - shotFrame_ < kHoldAfterShotFrames) return;
+    input_->InjectKeyPress(pe::Key::R);
+    shotFrame_ = frames_;
+}
+
+bool Autoplay::Engage(VnAnimalsLogic& animal) {
+    pe::Object* eye = world_.Find("FPSCamera");
+    auto* physics = world_.Service<pe::PhysicsWorld>();
+    if (!eye || !physics) return false;
+    const pe::Vec3 origin = eye->position();
+    const uint32_t mask = SightMask();
+
+    // The head kills at once; the trunk and neck count double; a leg is better than nothing.
+    std::vector<VnHitZone*> zones = animal.object().GetComponentsInChildren<VnHitZone>();
+    std::stable_sort(zones.begin(), zones.end(), [](const VnHitZone* a, const VnHitZone* b) {
+        if (a->headshot != b->headshot) return a->headshot;
+        return a->Factor() > b->Factor();
+    });
+    std::optional<pe::Vec3> aimPoint;
+    for (VnHitZone* zone : zones) {
+        auto* shape = zone->object().GetComponent<pe::Collider>();
+        if (!shape) continue;
+        const pe::Vec3 point = zone->object().TransformPoint(shape->center());
+        const pe::Vec3 line = point - origin;
+        const float distance = glm::length(line);
+        if (distance > options_.shootingRangeMetres || distance < 1e-3f) continue;
+        auto seen = physics->Raycast(origin, line / distance, distance + 2, mask, pe::QueryTriggers::Ignore);
+        if (seen && seen->object() == &zone->object()) {
+            aimPoint = point;
+            break;
+        }
+    }
+    if (!aimPoint) return false;
+
+    StopWalking();
+    // Hold the view still while the shot leaves: the aim of the frame the bullet goes decides the hit.
+    if (frames_ - shotFrame_ < kHoldAfterShotFrames) return true;
+    WeaponController* gun = CurrentFirearm();
+    const bool ready = gun && gun->State() == Weapon::GunState::idle && gun->ammo.ammo > 0;
+    if (ready) {
+        auto onLine = physics->Raycast(origin, eye->forward(), options_.shootingRangeMetres + 5, mask,
+                                       pe::QueryTriggers::Ignore);
+        pe::Object* struck = onLine ? onLine->object() : nullptr;
+        if (struck && struck->GetComponent<VnHitZone>() && AnimalOf(struck) == &animal) {
+            input_->InjectMousePress(0);
+            shotFrame_ = frames_;
+            return true;
+        }
+    }
+    if (!ready) Reload();
+    LookAt(*aimPoint, 8);
+    return true;
+}
+
+void Autoplay::PlayHunt() {
+    Report();
+    if (finished()) return;
+    const NGameMenu* menu = NGameMenu::Instance.Get();
+    // Paused (the window lost the focus, say): Escape resumes, as it does for a player.
+    if (menu && menu->State() == NGameMenuState::Pause && frames_ >= waitUntilFrame_) {
+        input_->InjectKeyPress(pe::Key::Escape);
+        waitUntilFrame_ = frames_ + kResumePauseFrames;
+    }
+    if (!menu || menu->State() != NGameMenuState::Normal ||
+        VnWeaponEventAggregator::state != VnWeaponEventAggregator::State::normal) {
+        StopWalking();
+        return;
+    }
+    if (exitOpen_) {
+        if (pe::Object* door = world_.Find("ExitDoor")) WalkTowards(door->position());
+        return;
+    }
+    VnAnimalsLogic* target = ChooseTarget(WantedSpecies());
+    if (!target) {
+        StopWalking();
+        return;
+    }
+    if (Engage(*target)) return;
+    Reload();
+    WalkTowards(target->AgentPosition());
+}
+
+}  // namespace bot
