@@ -149,6 +149,7 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     voice.spatialBlend = 1;
     voice.minDistance = 5;
     voice.maxDistance = 150;
+    voice.outputGroup = "sound";
 
     // The animated body and the ragdoll: the same builder, so the same nodes in the same order.
     pe::Object& body = art::BuildAnimal(scene, species, {}, &root);

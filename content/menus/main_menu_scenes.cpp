@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/audio/sound_player.h"
 #include "game/core/coin_labels.h"
 #include "game/menus/loading_widgets.h"
 #include "game/menus/n_menu.h"
@@ -31,17 +32,21 @@ struct MenuFrame {
     NMenu* menu = nullptr;
     pe::Object* templateWidget = nullptr;
     pe::Object* userWidget = nullptr;
+    SoundPlayer* sound = nullptr;
 };
 
 pe::Object& Switch(pe::Scene& scene, pe::Object& panel, const std::string& name, pe::Vec2 position,
-                   const std::string& caption, NMenu& menu, void (NMenu::*click)()) {
+                   const std::string& caption, NMenu& menu, void (NMenu::*click)(), SoundPlayer& sound) {
     pe::Button& button = Button(scene, name, panel, position, {200, 56}, caption, 26);
     button.onClick.Add(&menu, click);
+    button.onClick.Add(&sound, &SoundPlayer::PlayClick);
     return button.object();
 }
 
 MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     MenuFrame f;
+    // The buttons' click sound.
+    f.sound = &scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
     pe::Object& ui = scene.Create("UI");
     auto& root = Root(ui);
     NMenu& menu = ui.AddComponent<NMenu>();
@@ -66,12 +71,15 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
 
     pe::Button& play = Button(scene, "PlayButton", tw, {0, 40}, {340, 76}, "[play]", 34);
     play.onClick.Add(&menu, &NMenu::OnPlayButton_Click);
+    play.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     menu.playButton = &play.object();
     pe::Button& settings = Button(scene, "SettingsButton", tw, {0, -56}, {340, 64}, "[settings]");
     settings.onClick.Add(&menu, &NMenu::OnSettingsButton_Click);
+    settings.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     menu.settingsButton = &settings.object();
     pe::Button& back = Button(scene, "BackButton", tw, {0, -300}, {260, 60}, "[back]");
     back.onClick.Add(&menu, &NMenu::OnBackButton_Click);
+    back.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     menu.backButton = &back.object();
 
     pe::Object& panel = Panel(scene, "SettingsPanel", tw, {0, 0}, {560, 300}).object();
@@ -79,13 +87,13 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     Text(scene, "SoundCaption", panel, {-130, 30}, {220, 56}, "[sound]", 28, true);
     Text(scene, "MusicCaption", panel, {-130, -60}, {220, 56}, "[music]", 28, true);
     menu.soundEnabledButton = &Switch(scene, panel, "SoundEnabledButton", {120, 30}, "[on]", menu,
-                                      &NMenu::OnSoundEnabledButton_Click);
+                                      &NMenu::OnSoundEnabledButton_Click, *f.sound);
     menu.soundDisabledButton = &Switch(scene, panel, "SoundDisabledButton", {120, 30}, "[off]", menu,
-                                       &NMenu::OnSoundDisabledButton_Click);
+                                       &NMenu::OnSoundDisabledButton_Click, *f.sound);
     menu.musicEnabledButton = &Switch(scene, panel, "MusicEnabledButton", {120, -60}, "[on]", menu,
-                                      &NMenu::OnMusicEnabledButton_Click);
+                                      &NMenu::OnMusicEnabledButton_Click, *f.sound);
     menu.musicDisabledButton = &Switch(scene, panel, "MusicDisabledButton", {120, -60}, "[off]", menu,
-                                       &NMenu::OnMusicDisabledButton_Click);
+                                       &NMenu::OnMusicDisabledButton_Click, *f.sound);
     menu.SettingsPanel = &panel;
 
     pe::Label& loading = Text(scene, "LoadingLabel", tw, {0, -200}, {400, 44}, "[loading]", 28, true);

@@ -12,6 +12,7 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
+#include "game/audio/volume_controll.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/pointer.h"
 #include "game/level/vn_rifle_level_logic.h"
@@ -46,6 +47,8 @@ struct HuntLayout {
 hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const HuntLayout& layout) {
     BuildLevelData(scene);
     scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+    // The mixer follows the user's sound switch and volumes.
+    scene.Create("VolumeControll").AddComponent<VolumeControll>();
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, layout.valleyMetres);
     hunt_kit::AddWaypoints(scene, ground, layout.waypoints, layout.outerRadius * 0.9f);

@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
+#include "game/audio/volume_controll.h"
 #include "game/backpack/pick_up_events.h"
 #include "game/level/flag.h"
 #include "game/level/mission.h"
@@ -82,6 +83,8 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     // The tables first: the mission controller reads its mission when it is created.
     BuildLevelData(scene);
     scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+    // The mixer follows the user's sound switch and volumes.
+    scene.Create("VolumeControll").AddComponent<VolumeControll>();
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, kValleyMetres);
     hunt_kit::AddWaypoints(scene, ground, 12, 62);

@@ -77,6 +77,7 @@ void BuildWeapon(pe::Object& root, const WeaponStats& gun) {
     animator.SetController(AnimatorOf(gun));
     auto& source = root.AddComponent<pe::AudioSource>();
     source.playOnAwake = false;
+    source.outputGroup = "weapon";
 
     pe::Object& model = art::BuildWeapon(scene, gun.model, &root, kWeaponLayer);
     model.name = "Model";

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/render/font.h"
 #include "engine/render/gl_renderer.h"
 
 namespace pe {
@@ -17,6 +18,9 @@ int liveWindows = 0;  // SDL is process-wide: initialise with the first window, 
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& o) {
+    // Opening the window and its GL context takes tens of milliseconds on a software renderer; the
+    // interface's fonts bake meanwhile.
+    Font::WarmDefaults();
     if (liveWindows == 0 && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         Log::Error(Fmt("window: SDL cannot start its video ({}); running without a window", SDL_GetError()));
         return nullptr;

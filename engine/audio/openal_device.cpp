@@ -33,6 +33,7 @@ class OpenAlDevice final : public AudioDevice {
         alDopplerFactor(0);
         hasFloat_ = alIsExtensionPresent("AL_EXT_FLOAT32");
         hasRadius_ = alIsExtensionPresent("AL_EXT_SOURCE_RADIUS");
+        hasDirect_ = alIsExtensionPresent("AL_SOFT_direct_channels");
     }
 
     ~OpenAlDevice() override {
@@ -41,6 +42,7 @@ class OpenAlDevice final : public AudioDevice {
         for (auto& v : voices_) free_.push_back(v.source);
         if (!free_.empty()) alDeleteSources(static_cast<ALsizei>(free_.size()), free_.data());
         for (auto& [id, b] : buffers_) alDeleteBuffers(1, &b.buffer);
+        for (auto& [id, b] : twins_) alDeleteBuffers(1, &b.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -50,15 +52,16 @@ class OpenAlDevice final : public AudioDevice {
 
     VoiceId Start(const ClipRef& clip, double offsetSeconds, const VoiceParams& params) override {
         Use();
-        const ALuint buffer = BufferFor(clip);
+        const bool twin = TwinFor(*clip, params);
+        const ALuint buffer = BufferFor(clip, twin);
         if (!buffer) return 0;
         const ALuint source = TakeSource(*clip);
         if (!source) return 0;
         alGetError();
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        Bind(source, buffer, twin);
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcef(source, AL_MAX_GAIN, 16.0f);
-        Voice v{nextId_++, source, clip, false, false};
+        Voice v{nextId_++, source, clip, false, false, twin};
         Apply(v, params);
         const double last = std::max(0.0, clip->length() - 1.0 / clip->sampleRate());
         alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(std::clamp(offsetSeconds, 0.0, last)));
@@ -128,16 +131,17 @@ class OpenAlDevice final : public AudioDevice {
     }
 
     void Advance(double) override {
-        // A clip nobody holds any more (voices hold theirs) gives its buffer back.
-        for (auto it = buffers_.begin(); it != buffers_.end();) {
-            if (it->second.clip.expired()) {
-                Use();
-                alDeleteBuffers(1, &it->second.buffer);
-                it = buffers_.erase(it);
-            } else {
-                ++it;
+        // A clip nobody holds any more (voices hold theirs) gives its buffers back.
+        for (auto* cache : {&buffers_, &twins_})
+            for (auto it = cache->begin(); it != cache->end();) {
+                if (it->second.clip.expired()) {
+                    Use();
+                    alDeleteBuffers(1, &it->second.buffer);
+                    it = cache->erase(it);
+                } else {
+                    ++it;
+                }
             }
-        }
     }
 
   private:
@@ -147,6 +151,7 @@ class OpenAlDevice final : public AudioDevice {
         ClipRef clip;
         bool userPaused;
         bool held;  // pitch 0: paused inside OpenAL, playing to the game
+        bool twin;  // a mono clip heard in two dimensions, playing from its two-channel copy
     };
     struct Buffer {
         ALuint buffer;
@@ -190,16 +195,58 @@ class OpenAlDevice final : public AudioDevice {
         return s;
     }
 
-    ALuint BufferFor(const ClipRef& clip) {
-        if (auto it = buffers_.find(clip->id()); it != buffers_.end()) return it->second.buffer;
-        const bool stereo = clip->channels() == 2;
+    static bool Directional(const VoiceParams& p, bool hasRadius) {
+        return p.pan >= (hasRadius ? 0.01f : 0.5f);
+    }
+
+    // OpenAL spreads a mono source that sits on the listener over both speakers at about -4.5 dB each; a
+    // two-dimensional sound is meant to reach both at its own level, so it plays from a two-channel copy
+    // whose channels go straight to the speakers.
+    bool TwinFor(const AudioClip& clip, const VoiceParams& p) const {
+        return clip.channels() == 1 && !Directional(p, hasRadius_);
+    }
+
+    void Bind(ALuint source, ALuint buffer, bool twin) {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        if (hasDirect_) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, twin ? AL_TRUE : AL_FALSE);
+    }
+
+    // A voice whose sound moved between two dimensions and a position swaps buffers where it stands.
+    void Rebind(Voice& v, bool twin) {
+        const ALuint buffer = BufferFor(v.clip, twin);
+        if (!buffer) return;
+        ALint state = AL_STOPPED;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING && state != AL_PAUSED) return;
+        ALfloat offset = 0;
+        alGetSourcef(v.source, AL_SEC_OFFSET, &offset);
+        alSourceStop(v.source);
+        Bind(v.source, buffer, twin);
+        alSourcef(v.source, AL_SEC_OFFSET, offset);
+        alSourcePlay(v.source);
+        if (state == AL_PAUSED) alSourcePause(v.source);
+        v.twin = twin;
+    }
+
+    ALuint BufferFor(const ClipRef& clip, bool twin = false) {
+        twin = twin && clip->channels() == 1;
+        auto& cache = twin ? twins_ : buffers_;
+        if (auto it = cache.find(clip->id()); it != cache.end()) return it->second.buffer;
+        const bool stereo = clip->channels() == 2 || twin;
         std::vector<int16_t> converted;
+        std::vector<float> doubled;
         const void* data;
         std::size_t bytes;
         ALenum format;
         if (clip->format() == SampleFormat::Float32 && hasFloat_) {
             data = clip->pcmFloat().data();
             bytes = clip->pcmFloat().size_bytes();
+            if (twin) {
+                doubled.reserve(clip->pcmFloat().size() * 2);
+                for (float f : clip->pcmFloat()) doubled.insert(doubled.end(), {f, f});
+                data = doubled.data();
+                bytes = doubled.size() * sizeof(float);
+            }
             format = stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
         } else {
             if (clip->format() == SampleFormat::Float32) {
@@ -208,10 +255,16 @@ class OpenAlDevice final : public AudioDevice {
                     converted.push_back(
                         static_cast<int16_t>(std::lround(std::clamp(f, -1.0f, 1.0f) * 32767.0f)));
             }
-            const std::span<const int16_t> pcm =
-                converted.empty() ? clip->pcm16() : std::span<const int16_t>(converted);
-            data = pcm.data();
-            bytes = pcm.size_bytes();
+            if (clip->format() == SampleFormat::Int16)
+                converted.assign(clip->pcm16().begin(), clip->pcm16().end());
+            if (twin) {
+                std::vector<int16_t> pairs;
+                pairs.reserve(converted.size() * 2);
+                for (int16_t x : converted) pairs.insert(pairs.end(), {x, x});
+                converted = std::move(pairs);
+            }
+            data = converted.data();
+            bytes = converted.size() * sizeof(int16_t);
             format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
         }
         if (bytes == 0 || bytes > static_cast<std::size_t>(INT_MAX)) {
@@ -229,7 +282,7 @@ class OpenAlDevice final : public AudioDevice {
             alDeleteBuffers(1, &buffer);
             return 0;
         }
-        buffers_.emplace(clip->id(), Buffer{buffer, clip});
+        cache.emplace(clip->id(), Buffer{buffer, clip});
         return buffer;
     }
 
@@ -248,7 +301,8 @@ class OpenAlDevice final : public AudioDevice {
         }
         v.held = hold;
         // OpenAL's axes: x right, y up, z towards the listener's back.
-        const bool directional = p.pan >= (hasRadius_ ? 0.01f : 0.5f);
+        const bool directional = Directional(p, hasRadius_);
+        if (v.clip->channels() == 1 && directional == v.twin) Rebind(v, !directional);
         const Vec3 at = directional ? Vec3(p.direction.x, p.direction.y, -p.direction.z) : Vec3(0);
         alSource3f(v.source, AL_POSITION, at.x, at.y, at.z);
         if (hasRadius_) alSourcef(v.source, AL_SOURCE_RADIUS, directional ? RadiusForPan(p.pan) : 0.0f);
@@ -259,10 +313,12 @@ class OpenAlDevice final : public AudioDevice {
     int maxVoices_;
     bool hasFloat_ = false;
     bool hasRadius_ = false;
+    bool hasDirect_ = false;
     VoiceId nextId_ = 1;
     std::vector<Voice> voices_;
     std::vector<ALuint> free_;
     std::unordered_map<uint64_t, Buffer> buffers_;
+    std::unordered_map<uint64_t, Buffer> twins_;  // two-channel copies of mono clips
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/log.h"
 
@@ -135,18 +136,47 @@ std::shared_ptr<Font> Font::FromMemory(std::vector<unsigned char> ttf, float bak
     return font;
 }
 
+namespace {
+
+// The two default fonts and the threads that may be baking them. One object, so that its destructor
+// waits for the bakers before the fonts go.
+struct DefaultFonts {
+    std::once_flag regularOnce, boldOnce, warmOnce;
+    std::shared_ptr<Font> regular, bold;
+    std::vector<std::thread> bakers;
+    ~DefaultFonts() {
+        for (std::thread& t : bakers)
+            if (t.joinable()) t.join();
+    }
+};
+
+DefaultFonts& Defaults() {
+    static DefaultFonts fonts;
+    return fonts;
+}
+
+}  // namespace
+
 std::shared_ptr<Font> Font::Default() {
-    static std::once_flag once;
-    static std::shared_ptr<Font> font;
-    std::call_once(once, [] { font = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); });
-    return font;
+    DefaultFonts& d = Defaults();
+    std::call_once(d.regularOnce,
+                   [&] { d.regular = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); });
+    return d.regular;
 }
 
 std::shared_ptr<Font> Font::DefaultBold() {
-    static std::once_flag once;
-    static std::shared_ptr<Font> font;
-    std::call_once(once, [] { font = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"); });
-    return font;
+    DefaultFonts& d = Defaults();
+    std::call_once(d.boldOnce,
+                   [&] { d.bold = Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"); });
+    return d.bold;
+}
+
+void Font::WarmDefaults() {
+    DefaultFonts& d = Defaults();
+    std::call_once(d.warmOnce, [&] {
+        d.bakers.emplace_back([] { Default(); });
+        d.bakers.emplace_back([] { DefaultBold(); });
+    });
 }
 
 const Glyph& Font::Find(char32_t cp) const {

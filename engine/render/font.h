@@ -43,6 +43,9 @@ class Font {
     static std::shared_ptr<Font> Default();
     // DejaVu Sans Bold, the same way.
     static std::shared_ptr<Font> DefaultBold();
+    // Starts baking both default fonts on two threads of their own (once per process), so that they are
+    // ready when the first frame with text needs them; the window opens meanwhile.
+    static void WarmDefaults();
 
     // White pixels whose alpha is the glyph coverage.
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }

@@ -4,6 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl_renderer_impl.h"
 #include "engine/render/view.h"
@@ -122,6 +124,15 @@ void GlRenderer::EndFrame(World& world) {
     DrawFrame(world);
     hooks_.present();
     inFlight_.push_back(api_->FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    // A scene's first frame on the screen: start-up and scene-change timing read this line.
+    if (Log::Development()) {
+        const Scene& scene = world.activeScene();
+        if (&scene != shownScene_ || scene.name() != shownSceneName_) {
+            shownScene_ = &scene;
+            shownSceneName_ = scene.name();
+            Log::DevInfo(Fmt("renderer: first frame of scene \"{}\"", shownSceneName_));
+        }
+    }
 }
 
 void GlRenderer::Gather(World& world) {

@@ -2,6 +2,7 @@
 // The GL renderer's insides, shared by gl_renderer.cpp (the scene) and gl_overlay.cpp (particles and the
 // interface).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -89,6 +90,9 @@ class GlRenderer final : public Renderer {
     bool boldTried_ = false;
     StaticBatcher batcher_;
     World* lastWorld_ = nullptr;
+    // The scene whose first frame was last reported to the development log.
+    const void* shownScene_ = nullptr;
+    std::string shownSceneName_;
     // Fences of the frames still being drawn: the driver may run behind, but only this far (a software
     // rasteriser would otherwise queue frames, and their memory, without limit).
     static constexpr std::size_t kFramesInFlight = 2;

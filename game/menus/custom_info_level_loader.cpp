@@ -131,6 +131,9 @@ void CustomInfoLevelLoader::Next() {
     if (pe::Object* controls = FindControls(true); controls && !controls->activeSelf())
         controls->SetActive(true);
     world().SetTimeScale(1);
+    // The briefing goes at the end of this frame; its update later in the frame (after a click on the
+    // next button) must not take the hunt back to 1 % speed. The world keeps the load going.
+    async.reset();
     world().Destroy(object().root());
     UnloadResources();
 }

@@ -77,10 +77,12 @@ void FPSInputMobileController::OnUpdate() {
 
     const pe::Input* input = world().Service<pe::Input>();
     if (!input) return;
+    const bool holdLook = lookHold_ > 0;
+    if (holdLook) --lookHold_;
     if (auto* fps = FPSmotor.Get()) {
-        const float vertical = input->GetAxis("VerticalY") * kLookScale;
-        fps->mouseDirection =
-            pe::Vec2(input->GetAxis("HorizontalX") * kLookScale, isInverted ? -vertical : vertical);
+        const float vertical = holdLook ? 0 : input->GetAxis("VerticalY") * kLookScale;
+        const float horizontal = holdLook ? 0 : input->GetAxis("HorizontalX") * kLookScale;
+        fps->mouseDirection = pe::Vec2(horizontal, isInverted ? -vertical : vertical);
         fps->Move(pe::Vec3(input->GetAxis("Horizontal"), 0, input->GetAxis("Vertical")));
     }
     if (captured_) DesktopButtons(*input);
@@ -110,6 +112,8 @@ void FPSInputMobileController::UpdatePointer(bool wanted) {
                 // Park the pointer in the middle of the view, under the crosshair, where no button sits.
                 input->InjectMouseMove(pe::Vec2(static_cast<float>(platform.screenWidth()) / 2,
                                                 static_cast<float>(platform.screenHeight()) / 2));
+                // The jump lands at the start of the next frame as mouse motion; it is not the player's.
+                if (!captured_) lookHold_ = 2;
             }
             platform.SetCursorLocked(true);
             platform.SetCursorVisible(false);

@@ -56,5 +56,7 @@ class FPSInputMobileController : public pe::Component {
 
     bool wasAllowed_ = false;
     bool captured_ = false;
+    // Frames in which the look axes are ignored: parking the pointer must not turn the view.
+    int lookHold_ = 0;
     bool desktopRunning_ = false;
 };

@@ -1,0 +1,98 @@
+// The whole first mission (Fern Valley, mission 1) as the game runs it: the scene with its terrain,
+// trees, truck, herd, hunter, rifle, touch controls and interface, one frame at the fixed step. Headless
+// (the null renderer and audio, as tests and bots run it) and drawn at 1280 x 720 on Mesa's software
+// renderer through SDL's offscreen driver.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/app/sdl_platform.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+constexpr const char* kHunt = "Location1_Mission";
+
+// The prefs a player has once the first mission is chosen.
+void ChooseFirstMission(support::Harness& h) {
+    h.prefs().SetInt("map", 0);
+    h.prefs().SetInt("thisLevel", 0);
+    h.prefs().SetString("namestars", "stars_location0_mission0");
+}
+
+// Loads the hunt and lets it settle: the herd spreads out, the rifle is drawn, the first batches are
+// built and shaders compiled.
+bool StartHunt(support::Harness& h) {
+    ChooseFirstMission(h);
+    if (!h.LoadScene(kHunt)) return false;
+    h.Step(120);
+    return h.world().activeScene().name() == kHunt;
+}
+
+void HuntFrameHeadless(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    // A fresh hunt for every run: the mission's four minutes are never used up.
+    support::Harness h;
+    if (!StartHunt(h)) {
+        state.SkipWithError("the hunt did not load");
+        return;
+    }
+    for (auto _ : state) h.Step(1);
+    state.counters["objects"] = static_cast<double>(h.world().activeScene().Objects().size());
+}
+BENCHMARK(HuntFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// One window for every run: a second GL context in the same process starts slower on Mesa.
+struct Window {
+    std::unique_ptr<pe::Platform> platform;
+    std::unique_ptr<support::Harness> harness;
+    int frames = 0;
+};
+
+Window* SharedWindow() {
+    static Window* window = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        auto* w = new Window();
+        w->platform =
+            pe::OpenWindowPlatform({.width = 1280, .height = 720, .vsync = false, .highDpi = false});
+        if (!w->platform) return static_cast<Window*>(nullptr);
+        w->harness =
+            std::make_unique<support::Harness>(support::HarnessOptions{.platform = w->platform.get()});
+        if (!StartHunt(*w->harness)) return static_cast<Window*>(nullptr);
+        return w;
+    }();
+    return window;
+}
+
+void HuntFrameRendered(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    Window* w = SharedWindow();
+    if (!w) {
+        state.SkipWithError("no offscreen GL window, or the hunt did not load");
+        return;
+    }
+    // About 15 s of the four minutes a repetition; the runs share one hunt.
+    if (w->frames > 60 * 60 * 3) {
+        state.SkipWithError("the shared hunt is close to its time limit");
+        return;
+    }
+    for (auto _ : state) {
+        w->harness->Step(1);
+        ++w->frames;
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (auto* r = w->harness->world().Service<pe::Renderer>()) {
+        state.counters["draw_calls"] = r->stats().drawCalls;
+        state.counters["triangles"] = r->stats().triangles;
+    }
+}
+// Real time: the rasteriser's threads do most of the work, not this one.
+BENCHMARK(HuntFrameRendered)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
