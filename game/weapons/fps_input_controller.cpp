@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/kits/first_person_controller.h"
 #include "game/core/prefs_helper.h"
+#include "game/hud/vn_zoom_slider.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
 #include "game/weapons/vn_weapon_event_aggregator.h"
@@ -56,4 +57,8 @@ void FPSInputController::ActiveStep() {
     if (input->GetButtonDown("Fire1")) gun->Shoot();
     if (input->GetButtonDown("Fire2")) gun->Zoom();
     if (input->GetKeyDown(pe::Key::R)) gun->Reload();
+    if (const float wheel = input->GetAxis("Mouse ScrollWheel"); wheel != 0) {
+        if (!slider) slider = scene().FindObjectOfType<VnZoomSlider>(true);
+        if (VnZoomSlider* s = slider.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
+    }
 }

@@ -6,6 +6,7 @@
 #include "engine/kits/first_person_controller.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/prefs_helper.h"
+#include "game/hud/vn_zoom_slider.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
 #include "game/weapons/vn_weapon_event_aggregator.h"
@@ -96,6 +97,11 @@ void FPSInputMobileController::DesktopButtons(const pe::Input& input) {
     if (!onButton && input.GetButtonDown("Fire1")) OnShot();
     if (!onButton && input.GetButtonDown("Fire2")) OnZoom();
     if (input.GetKeyDown(pe::Key::R)) OnReload();
+    // The wheel steps through the magnification buttons, as tapping them does.
+    if (const float wheel = input.GetAxis("Mouse ScrollWheel"); wheel != 0) {
+        if (!slider_) slider_ = scene().FindObjectOfType<VnZoomSlider>(true);
+        if (VnZoomSlider* s = slider_.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
+    }
     const bool run = input.GetKey(pe::Key::LeftShift);
     if (run != desktopRunning_) {
         desktopRunning_ = run;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,12 @@ TEST(HuntHud, TheScopedRifleBlacksOutAndItsStepsSetTheMagnification) {
     for (const char* step : {"ZoomStep0", "ZoomStep1", "ZoomStep2"}) EXPECT_NE(h.Find(step), nullptr) << step;
     ASSERT_TRUE(h.Click("ZoomStep2"));
     EXPECT_EQ(hunt.weapon().IndexZoom, 2);
+    // The wheel steps down and up through the same buttons, and no further than the last one.
+    for (auto [notch, index] : {std::pair{-1.0f, 1}, {-1.0f, 0}, {-1.0f, 0}, {1.0f, 1}}) {
+        h.input().InjectMouseWheel({0, notch});
+        h.Step(2);
+        EXPECT_EQ(hunt.weapon().IndexZoom, index) << "after a notch of " << notch;
+    }
 
     ASSERT_TRUE(h.Click("ZoomButton"));
     h.Step();
