@@ -19,6 +19,9 @@ struct Time;
 class Collider;   // engine/physics
 struct Collision; // engine/physics
 
+// The frame's passes over components that a type may leave out by not overriding their hook.
+enum ComponentPass : uint8_t { kUpdatePass = 1, kFixedUpdatePass = 2, kLateUpdatePass = 4, kGuiPass = 8 };
+
 class Component : public Trackable {
 public:
     Component() = default;
@@ -87,6 +90,9 @@ private:
     bool started_ = false;   // OnStart ran
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
+    // Which of the frame's per-component passes this type overrides (ComponentPass bits); all of them for a
+    // component whose type could not be told.
+    uint8_t passes_ = 0xFF;
     std::vector<std::pair<std::string, std::function<void(std::string_view)>>> operations_;
 };
 

@@ -69,6 +69,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     Vec3 pos = position();
     Quat rot = rotation();
     Vec3 scale = lossyScale();
+    const uint64_t versionBefore = poseVersion();
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::find(list.begin(), list.end(), this));
@@ -90,6 +91,10 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
             localScale_ = scale;
         }
     }
+    // The new parent chain may add up to less than the old one: lift this object's own count so that
+    // its version, and with it every descendant's, still goes up.
+    const uint64_t ancestors = parent_ ? parent_->poseVersion() : 0;
+    if (versionBefore + 1 > ancestors + localVersion_) localVersion_ = versionBefore + 1 - ancestors;
     MarkPoseDirty();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -137,17 +142,37 @@ int Object::CallOperation(std::string_view opName, std::string_view argument) {
 // --- transform
 
 void Object::MarkPoseDirty() {
-    worldDirty_ = true;
-    ++poseVersion_;
-    for (Object* c : children_) c->MarkPoseDirty();
+    ++localVersion_;
+    InvalidateWorldMatrix();
 }
 
-uint64_t Object::poseVersion() const { return poseVersion_; }
+void Object::InvalidateWorldMatrix() {
+    // Already dirty: so is everything below (see worldDirty_), inactive ragdolls included.
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Object* c : children_) c->InvalidateWorldMatrix();
+}
+
+uint64_t Object::poseVersion() const {
+    uint64_t version = 0;
+    for (const Object* o = this; o; o = o->parent_) version += o->localVersion_;
+    return version;
+}
 
 void Object::UpdateWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
-    worldMatrix_ = parent_ ? parent_->LocalToWorld() * local : local;
+    // Translation * rotation * scale, written out.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    Mat4 local(Vec4(r[0] * localScale_.x, 0), Vec4(r[1] * localScale_.y, 0), Vec4(r[2] * localScale_.z, 0),
+               Vec4(localPosition_, 1));
+    if (parent_) {
+        worldMatrix_ = parent_->LocalToWorld() * local;
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldMatrix_ = local;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
     worldDirty_ = false;
 }
 
@@ -179,10 +204,16 @@ void Object::SetLocalPose(const Vec3& p, const Quat& r) {
 Vec3 Object::position() const { return parent_ ? Vec3(LocalToWorld()[3]) : localPosition_; }
 
 Quat Object::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!parent_) return localRotation_;
+    if (worldDirty_) UpdateWorldMatrix();
+    return worldRotation_;
 }
 
-Vec3 Object::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+Vec3 Object::lossyScale() const {
+    if (!parent_) return localScale_;
+    if (worldDirty_) UpdateWorldMatrix();
+    return worldScale_;
+}
 
 void Object::SetPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;

@@ -16,7 +16,7 @@ class Scene;
 class World;
 
 class Object final : public Trackable {
-public:
+  public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;  // 0..31
@@ -76,7 +76,10 @@ public:
     void LookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
     void Translate(const Vec3& delta, bool worldSpace = false);
     void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
-    // Increases whenever this object's world pose may have changed (its own or a parent's move).
+    // Increases whenever this object's world pose may have changed (its own or a parent's move, or a
+    // new parent). It adds up a count of each object's own changes along the parent chain, so this
+    // object's version less its root's changes only when something below the root moves. Costs a walk up
+    // to the root: moves stay cheap however large the subtree below.
     uint64_t poseVersion() const;
 
     // --- components
@@ -85,6 +88,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
+        c->passes_ = PassesOf<T>();
         Attach(std::move(c));
         return ref;
     }
@@ -137,15 +141,32 @@ public:
 
     ~Object() override;
 
-private:
+  private:
     friend class Scene;
     friend class Component;
     friend class World;
     Object(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> c);
+    // The passes T takes part in. A hook that no class between Component and T declares is still
+    // Component's own, empty one: `&T::OnUpdate` then names a member of Component. A hook the lookup
+    // cannot reach counts as overridden.
+    template <typename T>
+    static constexpr uint8_t PassesOf() {
+        uint8_t passes = 0;
+        if (!requires { requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>; })
+            passes |= kUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>; })
+            passes |= kFixedUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>; })
+            passes |= kLateUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>; })
+            passes |= kGuiPass;
+        return passes;
+    }
     void RefreshActive(bool parentActive);
     void MarkPoseDirty();
+    void InvalidateWorldMatrix();
     void UpdateWorldMatrix() const;
 
     Scene* scene_;
@@ -161,8 +182,14 @@ private:
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
     mutable Mat4 worldMatrix_{1};
+    // Kept with the matrix: the world rotation and scale as rotation() and lossyScale() define them.
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1};
+    // A dirty object has only dirty descendants: a child's matrix is built from its parent's, which
+    // cleans the parent first. So invalidating can stop at the first object that is already dirty.
     mutable bool worldDirty_ = true;
-    mutable uint64_t poseVersion_ = 1;
+    // Counts changes of this object's own local pose; poseVersion() adds up those of the parent chain.
+    uint64_t localVersion_ = 1;
 };
 
 template <typename F>

@@ -99,6 +99,7 @@ void Scene::Wake(Component& c) {
     if (c.destroying_ || !c.object_->activeInHierarchy_) return;
     if (!c.created_) {
         c.created_ = true;
+        awakeStale_ = true;
         c.OnCreate();
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroying_ && c.object_->activeInHierarchy_) {
@@ -123,6 +124,7 @@ void Scene::Adopt(std::unique_ptr<Object> o) {
     o->scene_ = this;
     for (auto& c : o->components_) components_.push_back(c.get());
     objects_.push_back(std::move(o));
+    awakeStale_ = true;
 }
 
 std::unique_ptr<Object> Scene::Release(Object& o) {
@@ -143,6 +145,43 @@ void Scene::CompactComponents() {
     if (!componentsHaveHoles_) return;
     std::erase(components_, nullptr);
     componentsHaveHoles_ = false;
+    awakeStale_ = true;
+}
+
+const std::vector<uint32_t>& Scene::AwakeComponents(uint8_t pass) {
+    if (awakeStale_ || awakeStarted_) {
+        awake_.clear();
+        awakeUpdate_.clear();
+        awakeFixedUpdate_.clear();
+        awakeLateUpdate_.clear();
+        awakeGui_.clear();
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            const Component* c = components_[i];
+            if (!c || !c->created_ || c->destroying_) continue;
+            const auto index = static_cast<uint32_t>(i);
+            awake_.push_back(index);
+            // The update passes also start components; one that has not started yet is visited by both.
+            if ((c->passes_ & kUpdatePass) || !c->started_) awakeUpdate_.push_back(index);
+            if ((c->passes_ & kFixedUpdatePass) || !c->started_) awakeFixedUpdate_.push_back(index);
+            if (c->passes_ & kLateUpdatePass) awakeLateUpdate_.push_back(index);
+            if (c->passes_ & kGuiPass) awakeGui_.push_back(index);
+        }
+        awakeStale_ = false;
+        awakeStarted_ = false;
+        ++awakeGeneration_;
+    }
+    switch (pass) {
+        case kUpdatePass:
+            return awakeUpdate_;
+        case kFixedUpdatePass:
+            return awakeFixedUpdate_;
+        case kLateUpdatePass:
+            return awakeLateUpdate_;
+        case kGuiPass:
+            return awakeGui_;
+        default:
+            return awake_;
+    }
 }
 
 BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }

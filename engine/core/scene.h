@@ -1,6 +1,7 @@
 #pragma once
 // A scene: the objects of one level or screen. The world holds the active scene and the persistent scene
 // (objects kept across scene changes).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,6 +75,11 @@ private:
     void Adopt(std::unique_ptr<Object> o);
     std::unique_ptr<Object> Release(Object& o);
     void CompactComponents();
+    // Indices into components_ of those that have woken and are not being destroyed, in creation order.
+    // The frame's passes walk these instead of every component: an animal's sleeping ragdoll alone holds
+    // dozens that never run. Rebuilt when a component wakes or the list is compacted.
+    // With a pass (ComponentPass): only those whose type overrides its hook, and those not started yet.
+    const std::vector<uint32_t>& AwakeComponents(uint8_t pass = 0);
 
     World* world_;
     std::string name_;
@@ -82,6 +88,11 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;  // creation order; null where removed
     bool componentsHaveHoles_ = false;
+    std::vector<uint32_t> awake_;
+    std::vector<uint32_t> awakeUpdate_, awakeFixedUpdate_, awakeLateUpdate_, awakeGui_;
+    bool awakeStale_ = true;
+    bool awakeStarted_ = false;     // a listed component started: the lists shrink at the next pass
+    uint64_t awakeGeneration_ = 0;  // counts rebuilds, so a pass notices one made under it
     int buildDepth_ = 0;                  // while > 0 new components wait to wake
     std::vector<Ref<Component>> wakeQueue_;
 };

@@ -22,17 +22,30 @@ World::~World() {
 }
 
 template <typename F>
-void World::ForEachLive(F&& f) {
+void World::ForEachLive(F&& f, uint8_t pass) {
+    auto live = [](const Component* c) {
+        return c && c->enabled_ && !c->destroying_ && c->created_ && c->object_->activeInHierarchy_;
+    };
     for (Scene* s : {active_.get(), persistent_.get()}) {
         const std::size_t n = s->components_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            Component* c = s->components_[i];
-            if (c && c->enabled_ && !c->destroying_ && c->created_ && c->object_->activeInHierarchy_) f(*c);
+        // Only woken components can run. Should one wake during the pass (or a nested pass rebuild the
+        // list), every index after the last one visited is checked, as if the whole list were walked.
+        const std::vector<uint32_t>& awake = s->AwakeComponents(pass);
+        const uint64_t generation = s->awakeGeneration_;
+        auto changed = [&] { return s->awakeStale_ || s->awakeGeneration_ != generation; };
+        std::size_t next = 0;  // the first index not looked at yet
+        for (std::size_t k = 0; k < awake.size() && !changed(); ++k) {
+            const std::size_t i = awake[k];
+            if (Component* c = s->components_[i]; live(c)) f(*c);
+            next = i + 1;
         }
+        if (changed())
+            for (std::size_t i = next; i < n; ++i)
+                if (Component* c = s->components_[i]; live(c)) f(*c);
     }
 }
 
-void World::ForEachComponent(const std::function<void(Component&)>& f) { ForEachLive(f); }
+void World::ForEachComponent(const std::function<void(Component&)>& f, uint8_t pass) { ForEachLive(f, pass); }
 
 void World::Frame(double realDeltaSeconds) {
     if (realDeltaSeconds < 0) realDeltaSeconds = 0;
@@ -106,13 +119,16 @@ void World::RunFixedSteps() {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachLive([](Component& c) {
-            if (!c.started_) {
-                c.started_ = true;
-                c.OnStart();
-            }
-            if (c.isActiveAndEnabled()) c.OnFixedUpdate();
-        });
+        ForEachLive(
+            [](Component& c) {
+                if (!c.started_) {
+                    c.started_ = true;
+                    c.object_->scene_->awakeStarted_ = true;
+                    c.OnStart();
+                }
+                if (c.isActiveAndEnabled()) c.OnFixedUpdate();
+            },
+            kFixedUpdatePass);
         for (auto& s : services_) s->FixedStep(*this, time_.fixedDeltaTime);
         time_.inFixedStep = false;
         time_.deltaTime = frameDelta;
@@ -122,19 +138,24 @@ void World::RunFixedSteps() {
 
 void World::RunUpdates() {
     // Components added during this pass start and update from the next frame on.
-    ForEachLive([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.OnStart();
-        }
-        if (c.isActiveAndEnabled()) c.OnUpdate();
-    });
+    ForEachLive(
+        [](Component& c) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.object_->scene_->awakeStarted_ = true;
+                c.OnStart();
+            }
+            if (c.isActiveAndEnabled()) c.OnUpdate();
+        },
+        kUpdatePass);
 }
 
 void World::RunLateUpdates() {
-    ForEachLive([](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.OnLateUpdate();
-    });
+    ForEachLive(
+        [](Component& c) {
+            if (c.started_ && c.isActiveAndEnabled()) c.OnLateUpdate();
+        },
+        kLateUpdatePass);
 }
 
 // --- destruction

@@ -148,8 +148,9 @@ public:
         return out;
     }
 
-    // Calls `f` for every live component of the active and persistent scenes.
-    void ForEachComponent(const std::function<void(Component&)>& f);
+    // Calls `f` for every live component of the active and persistent scenes; given a ComponentPass, only
+    // for those whose type overrides that pass's hook (and, for the update passes, those not started).
+    void ForEachComponent(const std::function<void(Component&)>& f, uint8_t pass = 0);
 
 private:
     friend class Scene;
@@ -174,8 +175,9 @@ private:
     void TearDown(Scene& scene);
     void DestroyNow(Object& object);
     void DestroyNow(Component& component);
+    // Every live component in creation order; with a pass (ComponentPass), those that take part in it.
     template <typename F>
-    void ForEachLive(F&& f);
+    void ForEachLive(F&& f, uint8_t pass = 0);
 
     Platform& platform_;
     WorldOptions options_;

@@ -63,10 +63,12 @@ void UISystem::BeginFrame(World& world) {
 
 void UISystem::AfterUpdate(World& world) {
     gui_.Begin(world.Service<Input>(), world.platform().screenHeight(), inputEnabled());
-    world.ForEachComponent([this](Component& c) {
-        gui_.BeginComponent();
-        c.OnGUI();
-    });
+    world.ForEachComponent(
+        [this](Component& c) {
+            gui_.BeginComponent();
+            c.OnGUI();
+        },
+        kGuiPass);
     gui_.End();
 }
 

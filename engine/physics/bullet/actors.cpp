@@ -16,6 +16,8 @@ PhysicsWorld::Impl::Impl(const PhysicsOptions& options) : gravity(options.gravit
     dynamics.getSolverInfo().m_numIterations = std::max(1, options.solverIterations);
     // Static objects sleep and are moved only by us; we refresh their bounds when we move them.
     dynamics.setForceUpdateAllAabbs(false);
+    // New overlaps are looked for once a step, tree against tree, rather than each time a box moves.
+    broadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -335,21 +337,62 @@ void PhysicsWorld::Impl::SyncAll() {
         if (a) SyncActor(*a);
 }
 
+void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
+    btCollisionObject& o = *a.object;
+    btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+    if (!proxy) return;
+    btVector3 lo, hi;
+    o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    lo -= threshold;
+    hi += threshold;
+    const btVector3& fatLo = proxy->m_aabbMin;
+    const btVector3& fatHi = proxy->m_aabbMax;
+    if (fatLo.x() <= lo.x() && fatLo.y() <= lo.y() && fatLo.z() <= lo.z() && hi.x() <= fatHi.x() &&
+        hi.y() <= fatHi.y() && hi.z() <= fatHi.z())
+        return;
+    // Re-inserting a box makes the broadphase search both of its trees for overlaps, which a herd of
+    // hit zones and alarm spheres walking among each other pays every step. Padded bounds are re-inserted
+    // only once the shape has walked out of them; rays, sweeps, overlaps and contacts still test the
+    // exact shape at its exact pose.
+    btVector3 slack = (hi - lo) * btScalar(0.5);
+    slack.setMax(btVector3(1.5f, 1.5f, 1.5f));
+    broadphase.setAabb(proxy, lo - slack, hi + slack, &dispatcher);
+}
+
 void PhysicsWorld::Impl::SyncActor(Actor& a) {
     Object& src = *a.source;
     const bool moved = src.poseVersion() != a.seenVersion;
     if (a.kind != ActorKind::Body) {
         if (!moved) return;
         a.seenVersion = src.poseVersion();
-        Part& p = a.parts[0];
-        Vec3 scale = src.lossyScale();
-        if (scale != p.scale) {
-            // A new size is a new shape.
-            Requeue(*p.collider);
-            return;
+        const Object* root = &src;
+        while (root->parent()) root = root->parent();
+        // Versions add up along the parent chain: what is left after the root's own is the rest's.
+        const uint64_t below = a.seenVersion - root->poseVersion();
+        if (root != &src && a.anchor.Get() == root && below == a.belowAnchorVersion &&
+            root->localScale() == a.anchorScale) {
+            a.object->setWorldTransform(PoseOf(*root) * a.fromAnchor);
+        } else {
+            Part& p = a.parts[0];
+            Vec3 scale = src.lossyScale();
+            if (scale != p.scale) {
+                // A new size is a new shape.
+                Requeue(*p.collider);
+                return;
+            }
+            const btTransform pose = PoseOf(src) * p.local;
+            a.object->setWorldTransform(pose);
+            a.anchor.Reset(const_cast<Object*>(root));
+            a.belowAnchorVersion = below;
+            a.anchorScale = root->localScale();
+            a.fromAnchor = PoseOf(*root).inverse() * pose;
         }
-        a.object->setWorldTransform(PoseOf(src) * p.local);
-        dynamics.updateSingleAabb(a.object.get());
+        if (a.group == kStaticSolid || a.group == kStaticTrigger)
+            MoveStaticBounds(a);
+        else
+            dynamics.updateSingleAabb(a.object.get());
         return;
     }
     bool partsMoved = false;

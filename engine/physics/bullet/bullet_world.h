@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
 #include "engine/physics/access.h"
 #include "engine/physics/contact_tracker.h"
 
@@ -79,6 +81,13 @@ struct Actor {
     bool partsChanged = false;
     bool inWorld = false;
     bool ownRay = false;  // a terrain: rays walk its grid themselves
+    // Standalone actors: where the shape sits relative to the root of its object's hierarchy, valid while
+    // nothing between the two has moved (the root's version subtracted from the object's stays the same).
+    // A hit zone then follows its animal without its own matrices being rebuilt.
+    Ref<Object> anchor;
+    uint64_t belowAnchorVersion = 0;
+    Vec3 anchorScale{1};
+    btTransform fromAnchor = btTransform::getIdentity();
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
 };
@@ -139,6 +148,8 @@ struct PhysicsWorld::Impl {
     void Flush();
     void SyncAll();
     void SyncActor(bullet::Actor& a);
+    // A static collider or trigger that its object moved: its broadphase bounds, padded.
+    void MoveStaticBounds(bullet::Actor& a);
     void Place(Collider& c);
     void PlaceStandalone(Collider& c, bullet::ActorKind kind, int group, const ShapeDesc& desc);
     void RemoveCollider(Collider& c);

@@ -57,6 +57,70 @@ TEST(Lifecycle, ObjectCreatedDuringAFrameWakesAtOnceAndStartsBeforeItsFirstUpdat
     EXPECT_THAT(Without(log, "Fixed"), ElementsAre("s.Update", "c.Start", "c.Update", "s.Late", "c.Late"));
 }
 
+// The passes skip components that never woke; one that wakes during a pass still runs in it when it
+// comes later in creation order, and waits for the next frame when it comes earlier.
+TEST(Lifecycle, ObjectsSwitchedOnDuringAPassRunInCreationOrder) {
+    std::vector<std::string> log;
+    TestWorld t({.fixedDeltaTime = 10.0f});  // no fixed steps in this test
+    Journal* waker = nullptr;
+    pe::Object *before = nullptr, *after = nullptr;
+    t.Build([&](pe::Scene& s) {
+        before = &s.Create("before");
+        before->AddComponent<Journal>(log, "b");
+        before->SetActive(false);
+        waker = &s.Create("waker").AddComponent<Journal>(log, "w");
+        s.Create("awake").AddComponent<Journal>(log, "a");
+        after = &s.Create("after");
+        after->AddComponent<Journal>(log, "z");
+        after->SetActive(false);
+    });
+    t.Step();
+    log.clear();
+    waker->onUpdate = [&] {
+        waker->onUpdate = nullptr;
+        before->SetActive(true);
+        after->SetActive(true);
+    };
+    t.Step();
+    EXPECT_THAT(Without(log, "Fixed"),
+                ElementsAre("w.Update", "b.Create", "b.Enable", "z.Create", "z.Enable", "a.Update", "z.Start",
+                            "z.Update", "w.Late", "a.Late", "z.Late"));
+    log.clear();
+    t.Step();
+    EXPECT_THAT(Without(log, "Fixed"), ElementsAre("b.Start", "b.Update", "w.Update", "a.Update", "z.Update",
+                                                   "b.Late", "w.Late", "a.Late", "z.Late"));
+}
+
+// The passes visit only the types that override their hook; starting still reaches every component, and a
+// hook overridden out of reach (private, or further down) still runs.
+struct StartsAndLate : pe::Component {
+    std::vector<std::string>* log = nullptr;
+    void OnStart() override { log->push_back("Start"); }
+    void OnLateUpdate() override { log->push_back("Late"); }
+};
+class HiddenUpdate : public pe::Component {
+  public:
+    std::vector<std::string>* log = nullptr;
+
+  private:
+    void OnUpdate() override { log->push_back("Update"); }
+};
+struct DerivedUpdate : HiddenUpdate {};
+
+TEST(Lifecycle, EachPassReachesTheTypesThatOverrideItsHook) {
+    std::vector<std::string> starts, hidden, derived;
+    TestWorld t({.fixedDeltaTime = 1.0f / 60});
+    t.Build([&](pe::Scene& s) {
+        s.Create("a").AddComponent<StartsAndLate>().log = &starts;
+        s.Create("b").AddComponent<HiddenUpdate>().log = &hidden;
+        s.Create("c").AddComponent<DerivedUpdate>().log = &derived;
+    });
+    t.Step(2);
+    EXPECT_THAT(starts, ElementsAre("Start", "Late", "Late"));
+    EXPECT_THAT(hidden, ElementsAre("Update", "Update"));
+    EXPECT_THAT(derived, ElementsAre("Update", "Update"));
+}
+
 TEST(Lifecycle, DeactivationDisablesChildrenAndReactivationEnablesWithoutSecondCreate) {
     std::vector<std::string> log;
     TestWorld t;

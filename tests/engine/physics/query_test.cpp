@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "tests/engine/physics/physics_fixture.h"
@@ -150,6 +152,103 @@ TEST(Raycast, CollidersFollowTheirObjectsAndLeaveWithThem) {
     EXPECT_EQ(before->object(), nullptr);
     EXPECT_FALSE(t.physics.Raycast(Vec3(0), Vec3(0, 0, 1)));
     EXPECT_EQ(t.physics.stats().colliders, 0);
+}
+
+// A hit zone and an alarm sphere below a moving animal, as the dinosaurs carry them. The broadphase keeps
+// padded bounds for such colliders and follows the animal's root while nothing in between moves; rays and
+// overlaps must still find each exactly where it is now, and never where it was.
+TEST(Raycast, ZonesRidingAMovingAnimalAreFoundWhereTheyAreAndNotWhereTheyWere) {
+    PhysicsTest t;
+    pe::Object *animal = nullptr, *zones = nullptr, *head = nullptr, *alarm = nullptr, *other = nullptr;
+    t.Build([&](pe::Scene& s) {
+        animal = &Place(s, "animal", {0, 0, 0});
+        zones = &s.Create("zones", animal);
+        head = &s.Create("head", zones);
+        head->SetLocalPosition({0, 1, 2});
+        head->AddComponent<pe::SphereCollider>().SetRadius(0.5f);
+        alarm = &s.Create("alarm", animal);
+        auto& sphere = alarm->AddComponent<pe::SphereCollider>();
+        sphere.SetTrigger(true);
+        sphere.SetRadius(3);
+        other = &Place(s, "other", {100, 0, 0});
+    });
+    t.Step();
+    struct Move {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Move moves[] = {
+        {"a small step",
+         [&] {
+             animal->Translate({0.05f, 0, 0}, true);
+         }},
+        {"another small step",
+         [&] {
+             animal->Translate({0, 0, 0.05f}, true);
+         }},
+        {"a turn", [&] { animal->SetRotation(pe::EulerDegrees(0, 90, 0)); }},
+        {"a long walk",
+         [&] {
+             animal->SetPosition({30, 0, -20});
+         }},
+        {"the zones shifted on the animal",
+         [&] {
+             zones->SetLocalPosition({0, 0.5f, -1});
+         }},
+        {"a step after that",
+         [&] {
+             animal->Translate({0.05f, 0, 0}, true);
+         }},
+        {"a bigger animal", [&] { animal->SetLocalScale(Vec3(2)); }},
+        {"a step of the bigger animal",
+         [&] {
+             animal->Translate({0.1f, 0, 0}, true);
+         }},
+        {"the head carried off by another", [&] { head->SetParent(other, true); }},
+        {"the other walking away",
+         [&] {
+             other->SetPosition({120, 0, 10});
+         }},
+        {"the animal walking on alone",
+         [&] {
+             animal->Translate({0.05f, 0, 0}, true);
+         }},
+    };
+    auto* headCollider = head->GetComponent<pe::SphereCollider>();
+    auto* alarmCollider = alarm->GetComponent<pe::SphereCollider>();
+    // A ray straight down onto the point; what it reports first among our two colliders.
+    auto downOnto = [&](const Vec3& p, pe::QueryTriggers triggers) {
+        return t.physics.Raycast(p + Vec3(0, 20, 0), Vec3(0, -1, 0), 40, LayerMask::kEverything, triggers);
+    };
+    for (int i = 0; i < static_cast<int>(std::size(moves)); ++i) {
+        const Vec3 headWas = head->position(), alarmWas = alarm->position();
+        moves[i].apply();
+        if (i % 2 == 0)
+            t.Step();
+        else
+            t.physics.SyncTransforms();
+        const Vec3 headAt = head->position(), alarmAt = alarm->position();
+        const float headRadius = 0.5f * head->lossyScale().x;
+        auto onHead = downOnto(headAt, pe::QueryTriggers::Ignore);
+        ASSERT_TRUE(onHead) << moves[i].what;
+        EXPECT_EQ(onHead->collider, headCollider) << moves[i].what;
+        EXPECT_NEAR(onHead->distance, 20 - headRadius, 1e-3f) << moves[i].what;
+        auto onAlarm = downOnto(alarmAt, pe::QueryTriggers::Hit);
+        ASSERT_TRUE(onAlarm) << moves[i].what;
+        EXPECT_EQ(onAlarm->collider, alarmCollider) << moves[i].what;
+        EXPECT_NEAR(onAlarm->distance, 20 - 3 * alarm->lossyScale().x, 1e-3f) << moves[i].what;
+        if (glm::distance(headWas, headAt) > 2 * headRadius) {
+            auto stale = downOnto(headWas, pe::QueryTriggers::Ignore);
+            EXPECT_TRUE(!stale || stale->collider != headCollider) << moves[i].what << ": hit where it was";
+            auto near = t.physics.OverlapSphere(headWas, 0.1f);
+            EXPECT_EQ(std::count(near.begin(), near.end(), headCollider), 0) << moves[i].what;
+        }
+        if (glm::distance(alarmWas, alarmAt) > 7) {
+            auto near =
+                t.physics.OverlapSphere(alarmWas, 0.1f, LayerMask::kEverything, pe::QueryTriggers::Hit);
+            EXPECT_EQ(std::count(near.begin(), near.end(), alarmCollider), 0) << moves[i].what;
+        }
+    }
 }
 
 TEST(Raycast, TerrainSurfaceMatchesItsSampledHeight) {
