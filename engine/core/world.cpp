@@ -109,6 +109,14 @@ void World::DeliverAppEvents() {
     }
 }
 
+// A component's start comes before its first fixed step or update, whichever pass reaches it first.
+void World::StartOnce(Component& c) {
+    if (c.started_) return;
+    c.started_ = true;
+    c.object_->scene_->awakeStarted_ = true;
+    c.OnStart();
+}
+
 void World::RunFixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     const double step = time_.fixedDeltaTime;
@@ -121,11 +129,7 @@ void World::RunFixedSteps() {
         time_.deltaTime = time_.fixedDeltaTime;
         ForEachLive(
             [](Component& c) {
-                if (!c.started_) {
-                    c.started_ = true;
-                    c.object_->scene_->awakeStarted_ = true;
-                    c.OnStart();
-                }
+                StartOnce(c);
                 if (c.isActiveAndEnabled()) c.OnFixedUpdate();
             },
             kFixedUpdatePass);
@@ -140,11 +144,7 @@ void World::RunUpdates() {
     // Components added during this pass start and update from the next frame on.
     ForEachLive(
         [](Component& c) {
-            if (!c.started_) {
-                c.started_ = true;
-                c.object_->scene_->awakeStarted_ = true;
-                c.OnStart();
-            }
+            StartOnce(c);
             if (c.isActiveAndEnabled()) c.OnUpdate();
         },
         kUpdatePass);

@@ -37,7 +37,7 @@ class World;
 
 // A service owned by the world, called at its points of the frame.
 class WorldService {
-public:
+  public:
     virtual ~WorldService() = default;
     virtual void BeginFrame(World&) {}
     virtual void FixedStep(World&, float /*dt*/) {}
@@ -64,7 +64,7 @@ struct WorldOptions {
 };
 
 class World {
-public:
+  public:
     World(Platform& platform, WorldOptions options = {});
     ~World();
     World(const World&) = delete;
@@ -152,7 +152,7 @@ public:
     // for those whose type overrides that pass's hook (and, for the update passes, those not started).
     void ForEachComponent(const std::function<void(Component&)>& f, uint8_t pass = 0);
 
-private:
+  private:
     friend class Scene;
     friend class Object;
     friend class Component;
@@ -166,6 +166,7 @@ private:
     };
 
     void DeliverAppEvents();
+    static void StartOnce(Component& c);
     void RunFixedSteps();
     void RunUpdates();
     void RunLateUpdates();

@@ -10,39 +10,15 @@
 #include <sstream>
 #include <string>
 
+#include "tests/app/primeval_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-    int exitCode;
-    std::string output;  // stdout and stderr
-};
-
-Run Primeval(const std::string& args) {
-    std::string cmd = std::string(PRIMEVAL_BINARY) + " " + args + " 2>&1";
-    Run r{-1, {}};
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buf;
-    while (std::fgets(buf.data(), buf.size(), pipe)) r.output += buf.data();
-    int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "primeval-run-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-        return path / name;
-    }
-};
+using app_test::Primeval;
+using app_test::Run;
+using app_test::TempDir;
 
 TEST(Primeval, HeadlessFramesVersionHelpAndBadOptions) {
     TempDir d;
@@ -74,7 +50,8 @@ TEST(Primeval, ScriptedPreferencesSurviveBetweenRunsAndFailuresSayWhat) {
     auto wrong = d.Write("wrong.txt", "expect-pref money 300\n");
     auto failed = Primeval("--script " + wrong.string() + data);
     EXPECT_EQ(failed.exitCode, 1);
-    EXPECT_NE(failed.output.find("expect-pref money: expected 300, found 250"), std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("expect-pref money: expected 300, found 250"), std::string::npos)
+        << failed.output;
 
     auto ambiguous = d.Write("ambiguous.txt", "expect-pref 3 7\n");
     auto amb = Primeval("--script " + ambiguous.string() + data);
@@ -82,7 +59,8 @@ TEST(Primeval, ScriptedPreferencesSurviveBetweenRunsAndFailuresSayWhat) {
     EXPECT_NE(amb.output.find("name the kind"), std::string::npos) << amb.output;
 
     auto missing = d.Write("missing.txt", "expect-pref int nothing 1\n");
-    EXPECT_NE(Primeval("--script " + missing.string() + data).output.find("found (missing)"), std::string::npos);
+    EXPECT_NE(Primeval("--script " + missing.string() + data).output.find("found (missing)"),
+              std::string::npos);
 
     auto badCommand = d.Write("bad.txt", "jump 3\n");
     EXPECT_EQ(Primeval("--script " + badCommand.string() + data).exitCode, 2);
@@ -91,10 +69,12 @@ TEST(Primeval, ScriptedPreferencesSurviveBetweenRunsAndFailuresSayWhat) {
 TEST(Primeval, PrintCommandsShowTheSceneAndTheTree) {
     TempDir d;
     auto script = d.Write("print.txt", "print-scene\nprint-tree\nprint-pref int money\n");
-    auto run = Primeval("--headless --script " + script.string() + " --data-dir " + (d.path / "data").string());
+    auto run =
+        Primeval("--headless --script " + script.string() + " --data-dir " + (d.path / "data").string());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("loading\n"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("FileStoreSaveListener : FileStoreSaveListener"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FileStoreSaveListener : FileStoreSaveListener"), std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("money = (missing)"), std::string::npos);
 }
 
