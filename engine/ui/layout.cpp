@@ -75,7 +75,7 @@ struct LayoutPass {
             WidgetLayout& L = w->layout_;
             L.toScreen = c.frame.toScreen;
             L.rect = c.frame.rect;
-            L.screenRect = Bounds(MapCorners(L.toScreen, L.rect));
+            L.screenRect = BoundingRect(MapCorners(L.toScreen, L.rect));
             L.scale = c.frame.scale;
             L.clipped = c.clipped;
             L.clipRect = c.clip;

@@ -70,7 +70,7 @@ inline std::array<Vec2, 4> MapCorners(const Affine2D& m, const Rect& r) {
             m.Apply({r.xMax(), r.yMin()})};
 }
 
-inline Rect Bounds(const std::array<Vec2, 4>& corners) {
+inline Rect BoundingRect(const std::array<Vec2, 4>& corners) {
     Vec2 lo = corners[0], hi = corners[0];
     for (const Vec2& c : corners) {
         lo = glm::min(lo, c);

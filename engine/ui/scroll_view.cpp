@@ -57,7 +57,7 @@ ScrollView::Frames ScrollView::Measure() const {
     f.viewToScreen = view.toScreen;
     f.viewRect = view.rect;
     Affine2D screenToView = view.toScreen.Inverse();
-    f.contentRect = Bounds(MapCorners(screenToView * inner.toScreen, inner.rect));
+    f.contentRect = BoundingRect(MapCorners(screenToView * inner.toScreen, inner.rect));
     if (const Object* parent = f.content->object().parent()) {
         Affine2D viewToParent = FrameNow(*parent).toScreen.Inverse() * view.toScreen;
         f.toParent = {glm::length(viewToParent.axisX), glm::length(viewToParent.axisY)};

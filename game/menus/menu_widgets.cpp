@@ -27,3 +27,23 @@ void FindMenuWidgets(pe::Component& menu, pe::Ref<pe::UIRoot>& root, pe::Ref<pe:
     if (!userWidget) userWidget = FindChildWidget(root, "UserWidget");
     if (!bannerSetter) bannerSetter = menu.object().GetComponent<BannerSetup>();
 }
+
+void MenuWidgets::Hide() {
+    if (TemplateWidget) TemplateWidget->object().SetActive(false);
+    hidden = true;
+}
+
+void MenuWidgets::HideAll() {
+    Hide();
+    if (UserWidget) UserWidget->object().SetActive(false);
+}
+
+void MenuWidgets::Show() {
+    if (TemplateWidget && !CustomUI) TemplateWidget->object().SetActive(true);
+    hidden = false;
+}
+
+void MenuWidgets::ShowAll() {
+    Show();
+    if (UserWidget) UserWidget->object().SetActive(true);
+}

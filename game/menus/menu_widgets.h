@@ -1,5 +1,5 @@
 #pragma once
-// How both menus find their interface in the scene.
+// How both menus find their interface in the scene, and the part of it both show and hide.
 #include <string>
 
 #include "engine/core/component.h"
@@ -15,3 +15,19 @@ pe::Widget* FindChildWidget(const pe::Ref<pe::UIRoot>& root, const std::string& 
 // "TemplateWidget" and "UserWidget", and the banner setter on the menu's own object.
 void FindMenuWidgets(pe::Component& menu, pe::Ref<pe::UIRoot>& root, pe::Ref<pe::Widget>& templateWidget,
                      pe::Ref<pe::Widget>& userWidget, pe::Ref<BannerSetup>& bannerSetter);
+
+// The interface both menus carry: the template widget (the built-in screens), the user widget (the scene's
+// own additions), and whether the menu is hidden.
+struct MenuWidgets {
+    bool CustomUI = false;  // the scene brings its own interface: the template widget stays hidden
+    pe::Ref<pe::UIRoot> TemplateRoot;
+    pe::Ref<pe::Widget> TemplateWidget;
+    pe::Ref<pe::Widget> UserWidget;
+    pe::Ref<BannerSetup> BannerSetter;
+    bool hidden = false;  // a hidden menu ignores Escape
+
+    void Hide();
+    void HideAll();
+    void Show();
+    void ShowAll();
+};

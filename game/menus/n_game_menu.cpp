@@ -272,26 +272,6 @@ void NGameMenu::OnEscapeClick() {
     }
 }
 
-void NGameMenu::Hide() {
-    if (TemplateWidget) TemplateWidget->object().SetActive(false);
-    hidden = true;
-}
-
-void NGameMenu::HideAll() {
-    Hide();
-    if (UserWidget) UserWidget->object().SetActive(false);
-}
-
-void NGameMenu::Show() {
-    if (TemplateWidget && !CustomUI) TemplateWidget->object().SetActive(true);
-    hidden = false;
-}
-
-void NGameMenu::ShowAll() {
-    Show();
-    if (UserWidget) UserWidget->object().SetActive(true);
-}
-
 // --- forced pause
 
 void NGameMenu::ForcePause() {

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "game/menus/menu_widgets.h"
 
 namespace pe {
 class Object;
@@ -26,7 +27,7 @@ const char* NGameMenuStateName(NGameMenuState state);
 
 class NGameMenuStateEvent : public pe::Signal<NGameMenuState> {};
 
-class NGameMenu : public pe::Component {
+class NGameMenu : public pe::Component, public MenuWidgets {
   public:
     // The live menu of the current scene; empty (or destroyed) when the scene has none.
     static inline pe::Ref<NGameMenu> Instance;
@@ -35,7 +36,6 @@ class NGameMenu : public pe::Component {
 
     // --- configuration
     bool DebugMode = false;
-    bool CustomUI = false;  // the scene brings its own interface: the template widget stays hidden
     bool ShowPauseButtonInEditor = true;
     bool UseKeyboardEvents = true;
     float winTimeScale = 0.5f;
@@ -51,11 +51,7 @@ class NGameMenu : public pe::Component {
     NGameMenuState lastState = NGameMenuState::Normal;
     NGameMenuState st = NGameMenuState::Normal;
 
-    // --- widgets (found at start when not assigned)
-    pe::Ref<pe::UIRoot> TemplateRoot;
-    pe::Ref<pe::Widget> TemplateWidget;
-    pe::Ref<pe::Widget> UserWidget;
-    pe::Ref<BannerSetup> BannerSetter;
+    // --- widgets (found at start when not assigned; the template and user widgets are MenuWidgets')
     pe::Ref<pe::Object> pauseButton, menuButton, playBackButton, nextLevelButton;
     std::vector<pe::Ref<pe::Object>> energyButton;          // open the energy screen
     std::vector<pe::Ref<pe::Object>> energyPlayBackButton;  // leave it
@@ -65,7 +61,6 @@ class NGameMenu : public pe::Component {
     int32_t _nextLevel = 0;      // build index behind the next-level button
     std::string _nextLevelName;  // wins over _nextLevel when not empty
     bool showPauseButton = true;
-    bool hidden = false;  // hidden menus ignore Escape
     bool force_pause = false;
     float force_pause_timer = 0;
     float force_pause_time = 1.5f;  // seconds of game time after a resume in which no forced pause is taken
@@ -99,10 +94,6 @@ class NGameMenu : public pe::Component {
     void OnNextLevelButton_Click();
     void LoadNextLevel(const std::string& levelName);
     void OnEscapeClick();
-    void Hide();
-    void HideAll();
-    void Show();
-    void ShowAll();
 
     // --- forced pause and advert notifications
     void ForcePause();

@@ -272,26 +272,6 @@ void NMenu::OnEscapeClick() {
     }
 }
 
-void NMenu::Hide() {
-    if (TemplateWidget) TemplateWidget->object().SetActive(false);
-    hidden = true;
-}
-
-void NMenu::HideAll() {
-    Hide();
-    if (UserWidget) UserWidget->object().SetActive(false);
-}
-
-void NMenu::Show() {
-    if (TemplateWidget && !CustomUI) TemplateWidget->object().SetActive(true);
-    hidden = false;
-}
-
-void NMenu::ShowAll() {
-    Show();
-    if (UserWidget) UserWidget->object().SetActive(true);
-}
-
 // --- start-up and localization
 
 void NMenu::ContinueLoad(bool first) {

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
+#include "game/menus/menu_widgets.h"
 
 namespace pe {
 class Object;
@@ -18,7 +19,7 @@ class Widget;
 }  // namespace pe
 class BannerSetup;
 
-class NMenu : public pe::Component {
+class NMenu : public pe::Component, public MenuWidgets {
   public:
     // Value 4 is reserved and never entered.
     enum class NMenuState : int32_t {
@@ -70,23 +71,17 @@ class NMenu : public pe::Component {
     bool DebugMode = false;
     bool HasSelectLevelMenu = false;  // the play button first opens the level selection panel
     bool HasStatisticMenu = false;    // the statistics button is shown on the main screen
-    bool CustomUI = false;            // the scene brings its own interface: the template widget stays hidden
     bool UseKeyboardEvents = true;    // Escape (the Android back key) leaves the sub-screens
     bool ShowExitButton = false;
     bool NeedToCheckBuildParams = false;
 
     NMenuState st = NMenuState::Normal;
-    pe::Ref<pe::UIRoot> TemplateRoot;
-    pe::Ref<pe::Widget> TemplateWidget;
-    pe::Ref<pe::Widget> UserWidget;
-    pe::Ref<BannerSetup> BannerSetter;
     pe::Ref<pe::Object> playButton, exitButton, backButton, settingsButton;
     // Each switch is a pair of buttons of which one is shown.
     pe::Ref<pe::Object> soundEnabledButton, soundDisabledButton, musicEnabledButton, musicDisabledButton;
     pe::Ref<pe::Object> LoadingLabel;  // hidden in every screen
     // Optional panels and the statistics button.
     pe::Ref<pe::Object> SettingsPanel, SelectLevelPanel, StatisticButton, StatisticPanel;
-    bool hidden = false;  // a hidden menu ignores Escape
     std::string loadingText;
     InitEvent OnInitComplete;
 
@@ -108,10 +103,6 @@ class NMenu : public pe::Component {
     void OnMusicEnabledButton_Click();
     void OnMusicDisabledButton_Click();
     void OnEscapeClick();
-    void Hide();
-    void HideAll();
-    void Show();
-    void ShowAll();
     // Show exactly the switch button that matches the user's setting.
     void SwitchSoundButton();
     void SwitchMusicButton();
