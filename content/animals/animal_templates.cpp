@@ -191,6 +191,7 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
 
     auto& lod = root.AddComponent<AnimalAnimationLod>();
     lod.animator = &animator;
+    lod.agent = &agent;
     lod.animal = &logic;
 
     auto& feeder = root.AddComponent<VnAnimalsAnimatorController>();

@@ -153,12 +153,6 @@ void Object::InvalidateWorldMatrix() {
     for (Object* c : children_) c->InvalidateWorldMatrix();
 }
 
-uint64_t Object::poseVersion() const {
-    uint64_t version = 0;
-    for (const Object* o = this; o; o = o->parent_) version += o->localVersion_;
-    return version;
-}
-
 void Object::UpdateWorldMatrix() const {
     // Translation * rotation * scale, written out.
     const glm::mat3 r = glm::mat3_cast(localRotation_);

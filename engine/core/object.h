@@ -80,7 +80,11 @@ class Object final : public Trackable {
     // new parent). It adds up a count of each object's own changes along the parent chain, so this
     // object's version less its root's changes only when something below the root moves. Costs a walk up
     // to the root: moves stay cheap however large the subtree below.
-    uint64_t poseVersion() const;
+    uint64_t poseVersion() const {
+        uint64_t version = 0;
+        for (const Object* o = this; o; o = o->parent_) version += o->localVersion_;
+        return version;
+    }
 
     // --- components
     template <typename T, typename... Args>
@@ -171,6 +175,10 @@ class Object final : public Trackable {
 
     Scene* scene_;
     Object* parent_ = nullptr;
+    // Counts changes of this object's own local pose; poseVersion() adds up those of the parent chain.
+    // Kept next to parent_: the walk then reads one cache line per object, and physics walks it for
+    // every collider each step.
+    uint64_t localVersion_ = 1;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
@@ -188,8 +196,6 @@ class Object final : public Trackable {
     // A dirty object has only dirty descendants: a child's matrix is built from its parent's, which
     // cleans the parent first. So invalidating can stop at the first object that is already dirty.
     mutable bool worldDirty_ = true;
-    // Counts changes of this object's own local pose; poseVersion() adds up those of the parent chain.
-    uint64_t localVersion_ = 1;
 };
 
 template <typename F>

@@ -465,7 +465,7 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, float maxRadius) {
     d.height = std::max(p.height, 0.1f);
     d.maxAcceleration = std::max(p.maxAcceleration, 0.0f);
     d.maxSpeed = std::max(p.maxSpeed, 0.0f);
-    d.collisionQueryRange = d.radius * 12;
+    d.collisionQueryRange = d.radius * std::max(p.neighbourRangeRadii, 1.0f);
     d.pathOptimizationRange = d.radius * 30;
     d.separationWeight = 2;
     d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;

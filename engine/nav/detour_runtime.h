@@ -24,6 +24,7 @@ struct CrowdAgentParams {
     float maxAcceleration = 8;
     int avoidance = 2;               // 0: none, 1..3: low, medium, high
     bool optimizeVisibility = true;  // look for a shortcut past the next corner this step
+    float neighbourRangeRadii = 12;  // others nearer than this many radii are steered round
 };
 
 // An agent as the crowd left it after its last step.

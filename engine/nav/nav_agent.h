@@ -33,6 +33,10 @@ class NavAgent final : public Component {
     bool updatePosition = true;  // move the object; false: only nextPosition() moves
     bool updateRotation = true;  // turn the object about +Y to face where it goes
     NavAvoidance avoidance = NavAvoidance::Medium;
+    // For an agent nobody watches closely: it steers round others with the cheapest sampling, only round
+    // those quite near, and looks for shortcuts less often. It still keeps apart from them and follows
+    // its path.
+    bool coarseSteering = false;
 
     NavAgent();
     ~NavAgent() override;

@@ -27,6 +27,9 @@ float Horizontal(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b
 // paths come out of the planner straight already, and the look (a ray over the mesh) is a large share of a
 // crowd step.
 constexpr int kVisibilityEverySteps = 4;
+constexpr int kCoarseVisibilityEverySteps = 8;
+// A coarse agent steers round others this many radii away at most (a fine one: the crowd's default).
+constexpr float kCoarseNeighbourRangeRadii = 6;
 
 nav::CrowdAgentParams ParamsOf(const NavAgent& a, float maxSpeed, bool avoidOthers = true,
                                bool optimizeVisibility = true) {
@@ -35,7 +38,12 @@ nav::CrowdAgentParams ParamsOf(const NavAgent& a, float maxSpeed, bool avoidOthe
     p.height = a.height;
     p.maxSpeed = maxSpeed;
     p.maxAcceleration = a.acceleration;
-    p.avoidance = avoidOthers ? static_cast<int>(a.avoidance) : 0;
+    NavAvoidance avoidance = a.avoidance;
+    if (a.coarseSteering) {
+        avoidance = std::min(avoidance, NavAvoidance::Low);
+        p.neighbourRangeRadii = kCoarseNeighbourRangeRadii;
+    }
+    p.avoidance = avoidOthers ? static_cast<int>(avoidance) : 0;
     p.optimizeVisibility = optimizeVisibility;
     return p;
 }
@@ -232,7 +240,8 @@ void NavigationWorld::PrepareStep(NavAgent& agent, int64_t frame) {
     // alone keeps the agent off the walls, so the sampling is skipped. An agent that comes near goes
     // without it for one step.
     const bool avoid = agent.neighbours_ > 0;
-    const bool look = (frame + agent.slot_) % kVisibilityEverySteps == 0;
+    const int lookEvery = agent.coarseSteering ? kCoarseVisibilityEverySteps : kVisibilityEverySteps;
+    const bool look = (frame + agent.slot_) % lookEvery == 0;
     runtime_->SetAgentParams(agent.slot_, ParamsOf(agent, maxSpeed, avoid, look));
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/render/camera.h"
 #include "game/animals/animals_logic.h"
 
@@ -32,9 +33,10 @@ void AnimalAnimationLod::OnUpdate() {
     untilCheck_ -= time().deltaTime;
     if (untilCheck_ > 0) return;
     untilCheck_ += checkSeconds;
-    if (!animator || (animal && animal->IsDead())) return;
+    if (animal && animal->IsDead()) return;
     pe::Vec3 view;
     if (!ViewPoint(view)) return;
     const bool near = pe::SqrDistance(view, object().position()) < cullDistanceM * cullDistanceM;
-    if (animator->enabled() != near) animator->SetEnabled(near);
+    if (agent) agent->coarseSteering = !near;
+    if (animator && animator->enabled() != near) animator->SetEnabled(near);
 }

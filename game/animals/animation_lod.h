@@ -1,7 +1,8 @@
 #pragma once
 // Animation culling: an animal far from the view stops posing its body (its animator is switched off)
-// and starts again when it comes back within range. The hunt then pays for the bodies the player can make
-// out, not for the whole valley. A dead animal's animator is left as its death left it.
+// and starts again when it comes back within range; out there it also steers round the herd more coarsely.
+// The hunt then pays for the bodies the player can make out, not for the whole valley. A dead animal's
+// animator is left as its death left it.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -10,6 +11,7 @@
 
 namespace pe {
 class Animator;
+class NavAgent;
 class Object;
 }  // namespace pe
 class VnAnimalsLogic;
@@ -19,6 +21,7 @@ class AnimalAnimationLod : public pe::Component {
     float cullDistanceM = 90;    // beyond this from the view the body stands still
     float checkSeconds = 0.25f;  // how often the distance is looked at (spread over the herd)
     pe::Ref<pe::Animator> animator;
+    pe::Ref<pe::NavAgent> agent;  // steers coarsely while beyond cullDistanceM
     pe::Ref<VnAnimalsLogic> animal;
 
     void OnStart() override;

@@ -363,10 +363,12 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
 
 void PhysicsWorld::Impl::SyncActor(Actor& a) {
     Object& src = *a.source;
-    const bool moved = src.poseVersion() != a.seenVersion;
+    // A version is a walk up the parent chain: each is read once here.
+    const uint64_t version = src.poseVersion();
+    const bool moved = version != a.seenVersion;
     if (a.kind != ActorKind::Body) {
         if (!moved) return;
-        a.seenVersion = src.poseVersion();
+        a.seenVersion = version;
         const Object* root = &src;
         while (root->parent()) root = root->parent();
         // Versions add up along the parent chain: what is left after the root's own is the rest's.
@@ -395,11 +397,12 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
             dynamics.updateSingleAabb(a.object.get());
         return;
     }
-    bool partsMoved = false;
-    for (Part& p : a.parts)
-        if (&p.collider->object() != &src && p.collider->object().poseVersion() != p.seenVersion)
+    bool partsMoved = moved;
+    for (std::size_t i = 0; i < a.parts.size() && !partsMoved; ++i)
+        if (const Part& p = a.parts[i];
+            &p.collider->object() != &src && p.collider->object().poseVersion() != p.seenVersion)
             partsMoved = true;
-    if (!moved && !partsMoved) return;
+    if (!partsMoved) return;
     btRigidBody* body = a.rigid();
     btTransform toCom = a.com.inverse();
     btTransform inverseSource = PoseOf(src).inverse();
@@ -416,7 +419,7 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
         a.compound->updateChildTransform(static_cast<int>(i), toCom * p.local, false);
     }
     a.compound->recalculateLocalAabb();
-    a.seenVersion = src.poseVersion();
+    a.seenVersion = version;
     btTransform pose = PoseOf(src) * a.com;
     body->setWorldTransform(pose);
     if (!body->isKinematicObject()) {

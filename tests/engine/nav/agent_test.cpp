@@ -259,25 +259,30 @@ TEST(NavAgent, FollowsADestinationThatMovesEveryFrame) {
 }
 
 TEST(NavAgent, AgentsWalkingAtEachOtherKeepApart) {
-    TempDir dir;
-    NavWorld t(dir.path());
-    pe::NavAgent* a = nullptr;
-    pe::NavAgent* b = nullptr;
-    t.Load([&](pe::Scene& s) {
-        AddGround(s);
-        a = &AddAgent(s, Vec3(-15, 0, 0), "a");
-        b = &AddAgent(s, Vec3(15, 0, 0.2f), "b");
-    });
-    ASSERT_TRUE(a->SetDestination(Vec3(15, 0, 0)));
-    ASSERT_TRUE(b->SetDestination(Vec3(-15, 0, 0)));
-    float closest = 1e9f;
-    for (int frame = 0; frame < 60 * 15; ++frame) {
-        t.Step();
-        closest = std::min(closest, Horizontal(a->object().position(), b->object().position()));
+    // Coarse steering samples fewer ways round and looks at fewer neighbours, but still keeps apart.
+    for (const bool coarse : {false, true}) {
+        SCOPED_TRACE(coarse ? "coarse steering" : "fine steering");
+        TempDir dir;
+        NavWorld t(dir.path());
+        pe::NavAgent* a = nullptr;
+        pe::NavAgent* b = nullptr;
+        t.Load([&](pe::Scene& s) {
+            AddGround(s);
+            a = &AddAgent(s, Vec3(-15, 0, 0), "a");
+            b = &AddAgent(s, Vec3(15, 0, 0.2f), "b");
+        });
+        a->coarseSteering = b->coarseSteering = coarse;
+        ASSERT_TRUE(a->SetDestination(Vec3(15, 0, 0)));
+        ASSERT_TRUE(b->SetDestination(Vec3(-15, 0, 0)));
+        float closest = 1e9f;
+        for (int frame = 0; frame < 60 * 15; ++frame) {
+            t.Step();
+            closest = std::min(closest, Horizontal(a->object().position(), b->object().position()));
+        }
+        EXPECT_GT(closest, (a->radius + b->radius) * 0.9f);
+        EXPECT_LT(a->remainingDistance(), 0.5f);
+        EXPECT_LT(b->remainingDistance(), 0.5f);
     }
-    EXPECT_GT(closest, (a->radius + b->radius) * 0.9f);
-    EXPECT_LT(a->remainingDistance(), 0.5f);
-    EXPECT_LT(b->remainingDistance(), 0.5f);
 }
 
 TEST(NavAgent, StaysPutWhereThereIsNoMesh) {

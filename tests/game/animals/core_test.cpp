@@ -148,4 +148,20 @@ TEST(Templates, ATrophyAnimalGetsTheTrophyIcons) {
     EXPECT_NE(marker->icon, ownIcon);
 }
 
+TEST(AnimalAnimationLod, AFarAnimalStandsStillAndSteersCoarselyUntilThePlayerComesNear) {
+    HuntRange range({.playerAt = pe::Vec3(0, 0, -110)});
+    pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));
+    auto* animator = animal.GetComponentInChildren<pe::Animator>();
+    auto* agent = animal.GetComponent<pe::NavAgent>();
+    ASSERT_TRUE(animator && agent);
+    range.StepSeconds(0.6);
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_TRUE(agent->coarseSteering);
+
+    range.PlacePlayer(animal.position() + pe::Vec3(0, 0, -20));
+    range.StepSeconds(0.6);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_FALSE(agent->coarseSteering);
+}
+
 }  // namespace
