@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/ui/aspect_ratio.h"
+#include "engine/ui/image.h"
 #include "game/debug/cdebug.h"
 
 pe::Widget* FindChildWidget(const pe::Ref<pe::UIRoot>& root, const std::string& name) {
@@ -46,4 +48,13 @@ void MenuWidgets::Show() {
 void MenuWidgets::ShowAll() {
     Show();
     if (UserWidget) UserWidget->object().SetActive(true);
+}
+
+void MenuWidgets::FitBannerToScreen(const pe::Platform& platform) {
+    if (!BannerSetter || !BannerSetter->menuWidget) return;
+    const auto mode = platform.screenWidth() < platform.screenHeight()
+                          ? pe::AspectRatioFitter::Mode::WidthControlsHeight
+                          : pe::AspectRatioFitter::Mode::HeightControlsWidth;
+    for (auto* image : BannerSetter->menuWidget->object().GetComponentsInChildren<pe::Image>(true))
+        if (auto* fitter = image->object().GetComponent<pe::AspectRatioFitter>()) fitter->aspectMode = mode;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/platform.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
@@ -30,4 +31,6 @@ struct MenuWidgets {
     void HideAll();
     void Show();
     void ShowAll();
+    // The banner's images keep their aspect by the screen's shorter side.
+    void FitBannerToScreen(const pe::Platform& platform);
 };

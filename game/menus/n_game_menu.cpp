@@ -7,9 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/ui/aspect_ratio.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/debug/cdebug.h"
 #include "game/menus/custom_level_loader.h"
@@ -393,15 +391,7 @@ void NGameMenu::OnStart() {
     if (!registered_) return;
     SetWidgets();
     DisableAllControls(false);
-    if (BannerSetter && BannerSetter->menuWidget) {
-        const auto& platform = world().platform();
-        auto mode = platform.screenWidth() < platform.screenHeight()
-                        ? pe::AspectRatioFitter::Mode::WidthControlsHeight
-                        : pe::AspectRatioFitter::Mode::HeightControlsWidth;
-        for (auto* image : BannerSetter->menuWidget->object().GetComponentsInChildren<pe::Image>(true))
-            if (auto* fitter = image->object().GetComponent<pe::AspectRatioFitter>())
-                fitter->aspectMode = mode;
-    }
+    FitBannerToScreen(world().platform());
     if (NMenu::AutoUnlock()) _nextLevel = scene().buildIndex() + 1;
     SetState(NGameMenuState::Normal);
     if (BannerSetter) BannerSetter->SetBanner();

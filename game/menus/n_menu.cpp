@@ -6,9 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/ui/aspect_ratio.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
@@ -327,15 +325,7 @@ void NMenu::OnStart() {
     if (BannerSetter && BannerSetter->menuWidget)
         if (pe::Object* parent = BannerSetter->menuWidget->object().parent()) parent->SetActive(true);
     DisableAllControls(false);
-    if (BannerSetter && BannerSetter->menuWidget) {
-        const auto& platform = world().platform();
-        auto mode = platform.screenWidth() < platform.screenHeight()
-                        ? pe::AspectRatioFitter::Mode::WidthControlsHeight
-                        : pe::AspectRatioFitter::Mode::HeightControlsWidth;
-        for (auto* image : BannerSetter->menuWidget->object().GetComponentsInChildren<pe::Image>(true))
-            if (auto* fitter = image->object().GetComponent<pe::AspectRatioFitter>())
-                fitter->aspectMode = mode;
-    }
+    FitBannerToScreen(world().platform());
     UserSettings::ReadPrefs();
     SetState(NMenuState::Loading);
     if (InitComplete)
