@@ -21,7 +21,6 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
-#include "engine/core/time.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
 
@@ -124,8 +123,7 @@ BENCHMARK(ParseRatio);
 
 // The real table, bound to a headless platform set to German.
 struct Table {
-    pe::Time time;
-    pe::Resources resources{time};
+    pe::Resources resources;
     pe::HeadlessPlatform platform;
     std::vector<std::string> keys;
     Table() {

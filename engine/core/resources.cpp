@@ -46,7 +46,8 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnused() {
     for (auto& [path, e] : entries_)
         if (e.factory && e.loaded && e.loaded.use_count() == 1) e.loaded.reset();
     auto op = std::make_shared<AsyncOperation>();
-    pending_.emplace_back(op, time_->frameCount);
+    op->progress = 1;
+    op->isDone = true;
     return op;
 }
 
@@ -55,15 +56,6 @@ int Resources::LoadedCount() const {
     for (const auto& [path, e] : entries_)
         if (e.loaded) ++n;
     return n;
-}
-
-void Resources::Tick() {
-    std::erase_if(pending_, [this](auto& p) {
-        if (p.second >= time_->frameCount) return false;
-        p.first->progress = 1;
-        p.first->isDone = true;
-        return true;
-    });
 }
 
 }  // namespace pe

@@ -16,20 +16,21 @@ namespace pe {
 struct Time;
 
 class Resources {
-public:
-    explicit Resources(const Time& time) : time_(&time) {}
+  public:
+    Resources() = default;
 
     // Registers a resource made on first load by `factory` and released again by UnloadUnused.
     template <typename T>
     void Register(const std::string& path, std::function<std::shared_ptr<T>()> factory) {
-        entries_.insert_or_assign(path, Entry{std::type_index(typeid(T)), [f = std::move(factory)] {
-                                   return std::static_pointer_cast<void>(f());
-                               }, nullptr});
+        entries_.insert_or_assign(
+            path, Entry{std::type_index(typeid(T)),
+                        [f = std::move(factory)] { return std::static_pointer_cast<void>(f()); }, nullptr});
     }
     // Registers an already made resource; UnloadUnused never drops it.
     template <typename T>
     void Add(const std::string& path, std::shared_ptr<T> value) {
-        entries_.insert_or_assign(path, Entry{std::type_index(typeid(T)), nullptr, std::static_pointer_cast<void>(value)});
+        entries_.insert_or_assign(
+            path, Entry{std::type_index(typeid(T)), nullptr, std::static_pointer_cast<void>(value)});
     }
     // Registers a text resource (an override directory, when set, wins over it).
     void AddText(const std::string& path, std::string text);
@@ -60,18 +61,15 @@ public:
     bool Exists(const std::string& path) const;
     // Drops the loaded copy of one resource (made again on the next load).
     void Release(const std::string& path);
-    // Releases every factory-made resource that nothing outside the registry holds. Completes on the next
-    // frame.
+    // Releases every factory-made resource that nothing outside the registry holds. The release happens
+    // here, so the returned operation is already done.
     std::shared_ptr<AsyncOperation> UnloadUnused();
     int LoadedCount() const;
 
     void SetOverrideDirectory(std::filesystem::path dir) { overrideDir_ = std::move(dir); }
     const std::filesystem::path& overrideDirectory() const { return overrideDir_; }
 
-    // Completes pending operations; called once a frame by the world.
-    void Tick();
-
-private:
+  private:
     struct Entry {
         std::type_index type;
         std::function<std::shared_ptr<void>()> factory;
@@ -82,8 +80,6 @@ private:
     std::map<std::string, Entry> entries_;
     std::map<std::string, std::string> texts_;
     std::filesystem::path overrideDir_;
-    const Time* time_;
-    std::vector<std::pair<std::shared_ptr<AsyncOperation>, int64_t>> pending_;
 };
 
 }  // namespace pe

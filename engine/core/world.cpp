@@ -73,7 +73,6 @@ void World::Frame(double realDeltaSeconds) {
     }
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.remaining <= 1e-6 || !d.object; });
     ProcessDestroyQueue();
-    resources_.Tick();
     AdvanceSceneLoad();
 
     if (platform_.quitRequested()) DeliverQuit();
@@ -335,7 +334,8 @@ void World::AdvanceSceneLoad() {
     if (p.nextStep < def.steps.size()) {
         def.steps[p.nextStep++](*p.staging);
         p.op->progress = 0.9f * static_cast<float>(p.nextStep) / static_cast<float>(total);
-        return;
+        // A scene whose last step was just built and may be shown replaces the current one in this frame.
+        if (p.nextStep < def.steps.size()) return;
     }
     p.op->progress = 0.9f;
     if (!p.op->allowSceneActivation) return;

@@ -185,7 +185,7 @@ class World {
     Time time_;
     double fixedAccumulator_ = 0;
     Scheduler scheduler_{time_};
-    Resources resources_{time_};
+    Resources resources_;
     Random random_;
     SystemClock systemClock_;
     const WallClock* clock_ = &systemClock_;

@@ -96,10 +96,14 @@ TEST(Scenes, StagedSceneWakesOnlyOnActivation) {
     TestWorld t;
     t.world.AddToBuildList("staged", [&](pe::Scene& s) { s.Create("j").AddComponent<Journal>(log, "j"); });
     auto op = t.world.LoadSceneAsync("staged");
-    t.Step();
-    EXPECT_TRUE(log.empty());
+    op->allowSceneActivation = false;
+    t.Step(3);
+    EXPECT_TRUE(log.empty()) << "built but held back: nothing wakes";
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    op->allowSceneActivation = true;
     t.Step();
     EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(t.world.activeScene().name(), "staged");
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "j.Create");
 }
@@ -108,8 +112,14 @@ TEST(Resources, LoadAllUnloadUnusedAndTextOverride) {
     TestWorld t;
     auto& r = t.world.resources();
     int made = 0;
-    r.Register<int>("Prefabs/Weapon/Rifle", [&] { ++made; return std::make_shared<int>(1); });
-    r.Register<int>("Prefabs/Weapon/Old/Musket", [&] { ++made; return std::make_shared<int>(2); });
+    r.Register<int>("Prefabs/Weapon/Rifle", [&] {
+        ++made;
+        return std::make_shared<int>(1);
+    });
+    r.Register<int>("Prefabs/Weapon/Old/Musket", [&] {
+        ++made;
+        return std::make_shared<int>(2);
+    });
     r.Add<int>("Prefabs/Player/Hunter", std::make_shared<int>(3));
     r.AddText("loc", "<built-in/>");
     auto weapons = r.LoadAll<int>("Prefabs/Weapon");
@@ -122,18 +132,14 @@ TEST(Resources, LoadAllUnloadUnusedAndTextOverride) {
     auto held = r.Load<int>("Prefabs/Weapon/Rifle");
     weapons.clear();
     auto op = r.UnloadUnused();
-    EXPECT_FALSE(op->isDone);
-    t.Step();
-    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->isDone) << "the release is done when the call returns";
     EXPECT_EQ(r.LoadedCount(), 2) << "the held rifle and the added hunter stay";
     r.Load<int>("Prefabs/Weapon/Old/Musket");
     EXPECT_EQ(made, 3) << "the released musket is made again";
 
     auto dir = std::filesystem::temp_directory_path() / ("primeval-res-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    {
-        std::ofstream(dir / "loc.xml") << "<override/>";
-    }
+    { std::ofstream(dir / "loc.xml") << "<override/>"; }
     EXPECT_EQ(r.LoadText("loc"), "<built-in/>");
     r.SetOverrideDirectory(dir);
     EXPECT_EQ(r.LoadText("loc"), "<override/>");

@@ -11,7 +11,6 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
-#include "engine/core/time.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
 
@@ -19,8 +18,7 @@ namespace {
 
 // A fresh table bound to resources and a platform of the test's own.
 struct LocFixture {
-    pe::Time time;
-    pe::Resources resources{time};
+    pe::Resources resources;
     pe::HeadlessPlatform platform;
     pe::LogCapture log;
 
