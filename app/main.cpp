@@ -173,12 +173,16 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
-    std::unique_ptr<pe::Platform> window;
+    std::unique_ptr<pe::SdlPlatform> window;
     if (!options.headless) {
         pe::WindowOptions w;
         w.width = options.width;
         w.height = options.height;
-        window = pe::OpenWindowPlatform(w);
+        // A player's start: the game starts (its loading screen counts down) while the display and the GL
+        // driver load, and draws from the first frame the window is there. Scripted, counted and
+        // screenshot runs see the window from their first frame.
+        const bool interactive = options.script.empty() && !options.frames && options.screenshot.empty();
+        window = interactive ? pe::SdlPlatform::OpenInBackground(w) : pe::SdlPlatform::Open(w);
         if (!window) pe::Log::Warning("no window could be opened; running headless");
     }
 
@@ -232,7 +236,13 @@ int main(int argc, char** argv) {
             last = now;
             harness.world().Frame(dt);
             int fps = harness.platform().targetFrameRate() > 0 ? harness.platform().targetFrameRate() : 60;
-            std::this_thread::sleep_until(now + std::chrono::duration<double>(1.0 / fps));
+            const auto next =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            if (window) {
+                window->SleepUntil(next);  // wakes early when the window opening meanwhile is ready
+            } else {
+                std::this_thread::sleep_until(next);
+            }
         }
         // A bot that has not finished (stopped by --frames or a signal) has not won.
         if (autoplay) rc = autoplay->exitCode();

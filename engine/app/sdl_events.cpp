@@ -69,6 +69,8 @@ int MouseButton(Uint8 b) {
 }  // namespace
 
 void SdlPlatform::PumpEvents(World& world) {
+    AttachIfOpened(false);
+    if (!window_) return;  // no window yet (or none to come): no events
     Input* input = world.Service<Input>();
     if (input && input->textInputActive() != textInput_) {
         textInput_ = input->textInputActive();

@@ -2,6 +2,7 @@
 // The desktop platform: an SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 on request), its
 // events turned into the engine's input and application events, and the display's settings (resolutions,
 // full screen, quality level, cursor, sleep timeout).
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ class SdlPlatform final : public Platform {
     // Opens the window and its GL context; nullptr (with one log line saying why) when there is no display
     // or no suitable context.
     static std::unique_ptr<SdlPlatform> Open(const WindowOptions& options);
+    // Starts opening the window and its context on a worker thread and returns at once, so the world can
+    // start while the display and the GL driver load. Until the window is attached the platform has no
+    // events and the requested size; the first PumpEvents after the window is ready attaches it on the
+    // calling thread (which then owns SDL), and its renderer starts drawing from that frame. When the
+    // window cannot be opened the platform stays without one (logged) and draws nothing.
+    static std::unique_ptr<SdlPlatform> OpenInBackground(const WindowOptions& options);
+    // Blocks until a window opening in the background is attached; true when there is a window.
+    bool WaitForWindow();
+    // The frame loop's pause: sleeps until `deadline`, or less when a window opening in the background is
+    // ready, so that the next frame shows it at once.
+    void SleepUntil(std::chrono::steady_clock::time_point deadline);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -51,7 +63,8 @@ class SdlPlatform final : public Platform {
     void PumpEvents(World& world) override;
     void SetCursorLocked(bool locked) override;
     void SetCursorVisible(bool visible) override;
-    bool HasWindow() const override { return true; }
+    // True when the window is open, or still opening in the background.
+    bool HasWindow() const override { return window_ != nullptr || opening_ != nullptr; }
 
     // --- display
     // The display's modes, smallest first, each size and rate once.
@@ -84,13 +97,25 @@ class SdlPlatform final : public Platform {
     void HandleEvent(const SDL_Event& event, Input* input);
 
   private:
+    struct Opening;
+    struct OpenResult;
+    class DeferredRenderer;
+
     SdlPlatform() = default;
+    void Configure(const WindowOptions& options);  // what needs no SDL call: sizes, platform, language
+    static void OpenWindowAndContext(const WindowOptions& options, OpenResult& result);
+    static std::unique_ptr<Renderer> MakeGlRenderer(SDL_Window* window, bool gles);
+    bool Attach(OpenResult result);  // takes the window onto this thread; false (logged) when it failed
+    void AttachIfOpened(bool wait);
     void RefreshSize();
     Vec2 ToPixels(float x, float y) const;  // window points (y down) to drawable pixels (y up)
     void OpenGamepad(int deviceIndex, Input* input);
 
     SDL_Window* window_ = nullptr;
-    void* context_ = nullptr;  // SDL_GLContext
+    void* context_ = nullptr;                  // SDL_GLContext
+    bool sdlStarted_ = false;                  // this platform holds one of SDL's start-ups
+    std::unique_ptr<Opening> opening_;         // the worker opening the window, until it is attached
+    std::unique_ptr<Renderer> readyRenderer_;  // built with a background window, until its renderer takes it
     bool gles_ = false;
     bool fullScreen_ = false;
     bool minimised_ = false;
