@@ -1,4 +1,4 @@
-// The frame loop: an empty scene, many updating components, a signal raise, start-up.
+// The frame loop: an empty scene, many updating components, a scene change, a signal raise.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/object.h"
@@ -33,6 +33,30 @@ void UpdatingComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(UpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Replacing a scene of `count` small hierarchies (a root and four children, two components each): the
+// teardown of the old scene dominates.
+void SceneChange(benchmark::State& state) {
+    pe::HeadlessPlatform platform;
+    pe::World world(platform);
+    const int count = static_cast<int>(state.range(0));
+    auto build = [&](pe::Scene& s) {
+        for (int i = 0; i < count; ++i) {
+            pe::Object& root = s.Create("animal");
+            root.AddComponent<Spinner>();
+            for (int k = 0; k < 4; ++k) {
+                pe::Object& part = s.Create("part");
+                part.SetParent(&root);
+                part.AddComponent<Spinner>();
+                part.AddComponent<Spinner>();
+            }
+        }
+    };
+    world.LoadSceneNow("a", build);
+    for (auto _ : state) world.LoadSceneNow("b", build);
+    state.SetItemsProcessed(state.iterations() * count * 5);
+}
+BENCHMARK(SceneChange)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 struct Listener {
     int hits = 0;

@@ -141,6 +141,16 @@ std::unique_ptr<Object> Scene::Release(Object& o) {
     return out;
 }
 
+void Scene::DropAll() {
+    components_.clear();
+    componentsHaveHoles_ = false;
+    awakeStale_ = true;
+    // Newest first: children usually come after their parents.
+    std::vector<std::unique_ptr<Object>> objects = std::move(objects_);
+    objects_.clear();
+    while (!objects.empty()) objects.pop_back();
+}
+
 void Scene::CompactComponents() {
     if (!componentsHaveHoles_) return;
     std::erase(components_, nullptr);

@@ -15,7 +15,7 @@ namespace pe {
 class World;
 
 class Scene {
-public:
+  public:
     Scene(World& world, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -61,7 +61,7 @@ public:
         return out;
     }
 
-private:
+  private:
     friend class Object;
     friend class Component;
     friend class World;
@@ -74,6 +74,7 @@ private:
     void FlushWakeQueue();
     void Adopt(std::unique_ptr<Object> o);
     std::unique_ptr<Object> Release(Object& o);
+    void DropAll();  // every object and component at once (a scene torn down)
     void CompactComponents();
     // Indices into components_ of those that have woken and are not being destroyed, in creation order.
     // The frame's passes walk these instead of every component: an animal's sleeping ragdoll alone holds
@@ -93,20 +94,20 @@ private:
     bool awakeStale_ = true;
     bool awakeStarted_ = false;     // a listed component started: the lists shrink at the next pass
     uint64_t awakeGeneration_ = 0;  // counts rebuilds, so a pass notices one made under it
-    int buildDepth_ = 0;                  // while > 0 new components wait to wake
+    int buildDepth_ = 0;            // while > 0 new components wait to wake
     std::vector<Ref<Component>> wakeQueue_;
 };
 
 // While a BuildScope is open, components added to the scene wake (OnCreate, OnEnable) only when the
 // outermost scope closes, after the builder has set their fields.
 class BuildScope {
-public:
+  public:
     explicit BuildScope(Scene& scene);
     ~BuildScope();
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
 
-private:
+  private:
     Scene& scene_;
 };
 

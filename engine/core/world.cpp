@@ -207,7 +207,7 @@ void World::DestroyNow(Component& c) {
     o.components_.erase(owned);
 }
 
-void World::DestroyNow(Object& object) {
+void World::DestroyNow(Object& object, bool release) {
     if (object.destroying_) return;
     // Collect the subtree first: callbacks may re-parent or create objects.
     std::vector<Object*> subtree;
@@ -241,14 +241,17 @@ void World::DestroyNow(Object& object) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         Object* o = *it;
         o->children_.clear();
-        o->scene().Release(*o);
+        o->parent_ = nullptr;
+        if (release) o->scene().Release(*o);
     }
 }
 
 void World::TearDown(Scene& scene) {
     for (auto& s : services_) s->SceneUnloading(*this, scene);
-    for (Object* root : scene.Roots()) DestroyNow(*root);
-    scene.CompactComponents();
+    // Every object hears of its end as a single destroy would tell it; the scene then drops them all at
+    // once instead of searching its lists object by object.
+    for (Object* root : scene.Roots()) DestroyNow(*root, false);
+    scene.DropAll();
 }
 
 // --- scenes

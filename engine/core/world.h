@@ -174,7 +174,8 @@ class World {
     void AdvanceSceneLoad();
     void ActivateScene(std::unique_ptr<Scene> scene);
     void TearDown(Scene& scene);
-    void DestroyNow(Object& object);
+    // `release`: take the objects out of their scene (false when the whole scene is dropped next).
+    void DestroyNow(Object& object, bool release = true);
     void DestroyNow(Component& component);
     // Every live component in creation order; with a pass (ComponentPass), those that take part in it.
     template <typename F>

@@ -108,6 +108,41 @@ TEST(Scenes, StagedSceneWakesOnlyOnActivation) {
     EXPECT_EQ(log.front(), "j.Create");
 }
 
+TEST(Scenes, ASceneChangeSaysFarewellToEveryObjectOnceAndKeepsKeptOnes) {
+    std::vector<std::string> log;
+    TestWorld t;
+    pe::Ref<pe::Object> child, made;
+    t.Build([&](pe::Scene& s) {
+        pe::Object& root = s.Create("root");
+        root.AddComponent<Journal>(log, "root");
+        pe::Object& c = s.Create("child");
+        c.SetParent(&root);
+        c.AddComponent<Journal>(log, "child");
+        child = pe::Ref<pe::Object>(&c);
+        pe::Object& kept = s.Create("kept");
+        kept.AddComponent<Journal>(log, "kept");
+        t.world.KeepAcrossScenes(kept);
+    });
+    t.Step();
+    // An object made while the scene runs goes with it too.
+    auto& leaving = *t.world.Find("root")->GetComponent<Journal>();
+    leaving.onUpdate = [&] {
+        made = pe::Ref<pe::Object>(&t.world.activeScene().Create("late"));
+        leaving.onUpdate = nullptr;
+    };
+    t.Step();
+    ASSERT_TRUE(made.Get());
+    log.clear();
+    t.world.LoadSceneNow("next", [](pe::Scene&) {});
+    EXPECT_THAT(log, ::testing::UnorderedElementsAre("root.Disable", "child.Disable", "root.Destroy",
+                                                     "child.Destroy"));
+    EXPECT_EQ(child.Get(), nullptr);
+    EXPECT_EQ(made.Get(), nullptr);
+    EXPECT_NE(t.world.Find("kept"), nullptr);
+    t.Step();
+    EXPECT_THAT(log, ::testing::Contains("kept.Update"));
+}
+
 TEST(Resources, LoadAllUnloadUnusedAndTextOverride) {
     TestWorld t;
     auto& r = t.world.resources();
