@@ -184,6 +184,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& o) {
 }
 
 std::unique_ptr<SdlPlatform> SdlPlatform::OpenInBackground(const WindowOptions& o) {
+#if !defined(__linux__) || defined(__ANDROID__)
+    // Elsewhere a window belongs to the thread that made it (its events come to that thread alone), and
+    // a phone's surface is there before the game starts: open it here.
+    return Open(o);
+#endif
     Font::WarmDefaults();
     std::unique_ptr<SdlPlatform> p(new SdlPlatform());
     p->Configure(o);

@@ -45,7 +45,8 @@ class SdlPlatform final : public Platform {
     // start while the display and the GL driver load. Until the window is attached the platform has no
     // events and the requested size; the first PumpEvents after the window is ready attaches it on the
     // calling thread (which then owns SDL), and its renderer starts drawing from that frame. When the
-    // window cannot be opened the platform stays without one (logged) and draws nothing.
+    // window cannot be opened the platform stays without one (logged) and draws nothing. Desktop Linux
+    // only; elsewhere this is Open (windows belong to the thread that made them).
     static std::unique_ptr<SdlPlatform> OpenInBackground(const WindowOptions& options);
     // Blocks until a window opening in the background is attached; true when there is a window.
     bool WaitForWindow();
