@@ -89,6 +89,17 @@ TEST(Primeval, MissionScriptsWinAndLose) {
     }
 }
 
+// Every screen of the first mission reads on the desktop window and on a phone-shaped one.
+TEST(Primeval, TheInterfaceReadsAtTheSizesWeShipFor) {
+    for (const char* size : {"1280x720", "2340x1080"}) {
+        TempDir d;
+        auto run = Primeval(std::string("--headless --fixed-step --size ") + size + " --script " +
+                            PRIMEVAL_SOURCE_DIR + "/content/scripts/interface_tour.txt --data-dir " +
+                            (d.path / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << size << "\n" << run.output;
+    }
+}
+
 // Garbage in both store files: the run logs one clear line for each, keeps the damaged bytes aside and
 // starts from defaults.
 TEST(Primeval, DamagedStoresAreMovedAsideAndPlayGoesOn) {

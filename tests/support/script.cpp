@@ -24,6 +24,7 @@
 #include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_controller.h"
+#include "tests/support/readability.h"
 
 namespace support {
 namespace {
@@ -608,6 +609,17 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
         if (!harness_.Screenshot(file))
             return Fail(1, "screenshot: could not write " + file + " (is there a window?)");
         return 0;
+    }
+    if (cmd == "expect-readable") {
+        pe::Platform& platform = harness_.platform();
+        const auto problems =
+            ReadabilityProblems(harness_.world(), platform.screenWidth(), platform.screenHeight());
+        if (problems.empty()) return 0;
+        std::string all = "expect-readable: " + std::to_string(problems.size()) + " problem(s) at " +
+                          std::to_string(platform.screenWidth()) + " x " +
+                          std::to_string(platform.screenHeight());
+        for (const std::string& p : problems) all += "\n  " + p;
+        return Fail(1, all);
     }
     if (cmd == "quit") {
         harness_.Quit();
