@@ -2,7 +2,7 @@
 namespace pe {
 class World;
 class Scene;
-}
+}  // namespace pe
 
 namespace content {
 

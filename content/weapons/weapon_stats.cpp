@@ -35,7 +35,8 @@ const std::vector<WeaponStats>& Specs() {
         carbine.reportPitch = 1.2f;
         s.push_back(carbine);
 
-        WeaponStats shotgun{.name = "Shotgun", .model = art::WeaponKind::Shotgun, .action = Action::BreakOpen};
+        WeaponStats shotgun{
+            .name = "Shotgun", .model = art::WeaponKind::Shotgun, .action = Action::BreakOpen};
         shotgun.damage = 90;
         shotgun.magazine = 2;
         shotgun.reserve = 16;

@@ -7,7 +7,7 @@
 namespace pe {
 
 struct DateTime {
-    int64_t unixSeconds = 0;   // the instant
+    int64_t unixSeconds = 0;       // the instant
     int32_t utcOffsetSeconds = 0;  // local offset at that instant
 
     // "2026-12-22 21:07:09 +0100": local time and its offset.
@@ -20,26 +20,26 @@ struct DateTime {
 };
 
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual DateTime Now() const = 0;
 };
 
 // The operating system's local time.
 class SystemClock final : public WallClock {
-public:
+  public:
     DateTime Now() const override;
 };
 
 // A clock that tests move by hand ("25 minutes later").
 class ManualClock final : public WallClock {
-public:
+  public:
     explicit ManualClock(DateTime start) : now_(start) {}
     DateTime Now() const override { return now_; }
     void Set(DateTime t) { now_ = t; }
     void Advance(int64_t seconds) { now_.unixSeconds += seconds; }
 
-private:
+  private:
     DateTime now_;
 };
 

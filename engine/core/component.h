@@ -16,14 +16,14 @@ class Object;
 class Scene;
 class World;
 struct Time;
-class Collider;   // engine/physics
-struct Collision; // engine/physics
+class Collider;    // engine/physics
+struct Collision;  // engine/physics
 
 // The frame's passes over components that a type may leave out by not overriding their hook.
 enum ComponentPass : uint8_t { kUpdatePass = 1, kFixedUpdatePass = 2, kLateUpdatePass = 4, kGuiPass = 8 };
 
 class Component : public Trackable {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -41,10 +41,10 @@ public:
     bool destroying() const { return destroying_; }
 
     // --- lifecycle hooks, empty by default
-    virtual void OnCreate() {}   // once, when the object is first active
+    virtual void OnCreate() {}  // once, when the object is first active
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    virtual void OnStart() {}    // once, before the first OnUpdate or OnFixedUpdate
+    virtual void OnStart() {}  // once, before the first OnUpdate or OnFixedUpdate
     virtual void OnUpdate() {}
     virtual void OnFixedUpdate() {}
     virtual void OnLateUpdate() {}
@@ -79,15 +79,15 @@ public:
     // A short name for logs and tools ("VnGameSetting"); defaults to the C++ type name.
     virtual std::string TypeName() const;
 
-private:
+  private:
     friend class Object;
     friend class Scene;
     friend class World;
 
     Object* object_ = nullptr;
     bool enabled_ = true;
-    bool created_ = false;   // OnCreate ran
-    bool started_ = false;   // OnStart ran
+    bool created_ = false;        // OnCreate ran
+    bool started_ = false;        // OnStart ran
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool destroying_ = false;
     // Which of the frame's per-component passes this type overrides (ComponentPass bits); all of them for a

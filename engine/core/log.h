@@ -16,7 +16,8 @@ struct LogLine {
     std::string text;
 };
 
-// Formats "{}" placeholders in order with operator<<; extra arguments are appended, missing ones left as "{}".
+// Formats "{}" placeholders in order with operator<<; extra arguments are appended, missing ones left as
+// "{}".
 template <typename... Args>
 std::string Fmt(std::string_view pattern, const Args&... args) {
     std::ostringstream out;
@@ -38,7 +39,7 @@ std::string Fmt(std::string_view pattern, const Args&... args) {
 
 // Process-wide log. Lines go to stderr (unless quiet) and to every attached sink.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text) { Write(LogLevel::Info, false, text); }
@@ -64,7 +65,7 @@ public:
 
 // Collects log lines for as long as it lives; tests read them back.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -76,7 +77,7 @@ public:
     bool Contains(std::string_view fragment) const { return Count(fragment) > 0; }
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     int id_;
     std::vector<LogLine> lines_;
 };

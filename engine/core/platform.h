@@ -2,8 +2,8 @@
 // What the game may ask of the device: which platform runs, the language, the frame rate, quitting; and
 // the application events (pause, focus, quit) delivered to components.
 #include <deque>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace pe {
 
@@ -22,7 +22,7 @@ std::string SystemLanguageFromEnvironment();
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     RuntimePlatform platform() const { return platform_; }
@@ -67,7 +67,7 @@ public:
     // Lets the platform gather events (the window's event pump); headless: nothing.
     virtual void PumpEvents(World&) {}
 
-protected:
+  protected:
     Platform() = default;
     void Post(AppEvent e) { events_.push_back(e); }
 
@@ -87,7 +87,7 @@ protected:
 
 // No window. Tests inject the application's pause, resume, focus and quit events.
 class HeadlessPlatform final : public Platform {
-public:
+  public:
     HeadlessPlatform() { language_ = SystemLanguageFromEnvironment(); }
     void InjectPause(bool paused) { Post(paused ? AppEvent::Pause : AppEvent::Resume); }
     void InjectFocus(bool focused) { Post(focused ? AppEvent::FocusGained : AppEvent::FocusLost); }

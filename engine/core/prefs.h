@@ -13,7 +13,7 @@ namespace pe {
 enum class PrefKind { Int, Float, String };
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual void SetInt(const std::string& key, int32_t value) = 0;
@@ -24,8 +24,12 @@ public:
     virtual std::optional<float> FindFloat(const std::string& key) const = 0;
     virtual std::optional<std::string> FindString(const std::string& key) const = 0;
 
-    int32_t GetInt(const std::string& key, int32_t fallback = 0) const { return FindInt(key).value_or(fallback); }
-    float GetFloat(const std::string& key, float fallback = 0) const { return FindFloat(key).value_or(fallback); }
+    int32_t GetInt(const std::string& key, int32_t fallback = 0) const {
+        return FindInt(key).value_or(fallback);
+    }
+    float GetFloat(const std::string& key, float fallback = 0) const {
+        return FindFloat(key).value_or(fallback);
+    }
     std::string GetString(const std::string& key, const std::string& fallback = {}) const {
         return FindString(key).value_or(fallback);
     }
@@ -61,7 +65,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file);
 
 // The process's two stores, installed by the application (or a test) before any game code runs.
 class Prefs {
-public:
+  public:
     static void Install(PreferenceStore* preferences, PreferenceStore* fileStore);
     // The preference store (SQLite). Aborts with a clear message when nothing was installed.
     static PreferenceStore& Main();

@@ -5,7 +5,7 @@ namespace pe {
 
 // The one seedable random source (PCG32). Runs with the same seed draw the same numbers.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     void Seed(uint64_t seed);
     uint32_t Next();
@@ -16,7 +16,7 @@ public:
     // Uniform in [0, 1].
     float Value();
 
-private:
+  private:
     uint64_t state_ = 0;
     uint64_t inc_ = 0;
 };

@@ -7,7 +7,7 @@ namespace pe {
 // Anything a Ref<T> can point at. The token dies when the target is destroyed, so every Ref to it reads as
 // empty from then on, even while the memory is still being torn down.
 class Trackable {
-public:
+  public:
     Trackable() : token_(std::make_shared<char>(0)) {}
     Trackable(const Trackable&) : token_(std::make_shared<char>(0)) {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -16,26 +16,23 @@ public:
     const std::shared_ptr<char>& LifeToken() const { return token_; }
     bool IsAlive() const { return token_ != nullptr; }
 
-protected:
+  protected:
     // Called by the owner when destruction takes effect.
     void KillToken() { token_.reset(); }
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
     Ref(T& target) { Reset(&target); }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Reset(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Reset(other.Get()); }
 
     void Reset(T* target = nullptr) {
         if (target && target->IsAlive()) {
@@ -56,7 +53,7 @@ public:
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> token_;
 };

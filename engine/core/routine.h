@@ -20,10 +20,12 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -49,7 +51,7 @@ public:
     bool Done() const { return !handle_ || handle_.done(); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -85,8 +87,8 @@ detail::WaitAwaiter WaitFor(std::shared_ptr<AsyncOperation> op);
 
 // An operation that completes on a later frame (a background scene load, releasing unused resources).
 class AsyncOperation {
-public:
-    float progress = 0;   // 0..1
+  public:
+    float progress = 0;  // 0..1
     bool isDone = false;
     // A scene load stops at 0.9 until this is true; then the scene is activated and progress reaches 1.
     bool allowSceneActivation = true;

@@ -14,7 +14,7 @@ class Component;
 struct Time;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : time_(&time) {}
 
     // Calls `fn` once after `delaySeconds` (game time, or real time when `realtime`). A delay of 0 runs on
@@ -44,7 +44,7 @@ public:
 
     ~Scheduler();
 
-private:
+  private:
     struct Call {
         const Component* owner;
         std::weak_ptr<char> life;

@@ -14,7 +14,7 @@ namespace pe {
 
 template <typename... Args>
 class Signal {
-public:
+  public:
     // Subscribes `method` of `object`. Adding the same pair twice subscribes it twice.
     template <typename T, typename M>
     void Add(T* object, M method) {
@@ -69,7 +69,7 @@ public:
     int Count() const { return list_ ? static_cast<int>(list_->size()) : 0; }
     bool HasListeners() const { return Count() > 0; }
 
-private:
+  private:
     using MemberBytes = std::array<unsigned char, 2 * sizeof(void*)>;
     struct Listener {
         const void* object = nullptr;
@@ -124,7 +124,7 @@ private:
 // A binding made in a scene: callables with their bound arguments, invoked in the order they were added.
 template <typename... Args>
 class SceneEvent {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     void Add(Fn fn) { calls_.push_back(std::move(fn)); }
@@ -155,7 +155,7 @@ public:
         for (const auto& fn : snapshot) fn(args...);
     }
 
-private:
+  private:
     std::vector<Fn> calls_;
 };
 

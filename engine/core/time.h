@@ -10,8 +10,8 @@ struct Time {
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;  // physics step in game seconds
     float maximumDeltaTime = 1.0f / 3.0f;
-    double time = 0;           // scaled seconds since the world started
-    double unscaledTime = 0;   // real seconds since the world started
+    double time = 0;          // scaled seconds since the world started
+    double unscaledTime = 0;  // real seconds since the world started
     int64_t frameCount = 0;
     bool inFixedStep = false;
 };

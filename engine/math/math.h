@@ -45,7 +45,8 @@ inline float SqrDistance(const Vec3& a, const Vec3& b) {
     return glm::dot(d, d);
 }
 
-// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last), as a first-person view expects.
+// Rotation from Euler angles in degrees, applied Z, then X, then Y (yaw last), as a first-person view
+// expects.
 inline Quat EulerDegrees(float x, float y, float z) {
     return glm::angleAxis(y * kDegToRad, Vec3(0, 1, 0)) * glm::angleAxis(x * kDegToRad, Vec3(1, 0, 0)) *
            glm::angleAxis(z * kDegToRad, Vec3(0, 0, 1));

@@ -19,11 +19,11 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
-    float fieldOfView = 60;    // vertical, degrees
+  public:
+    float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.1f;
     float farClip = 1000;
-    float depth = 0;           // cameras draw in increasing depth; a higher one draws over a lower one
+    float depth = 0;  // cameras draw in increasing depth; a higher one draws over a lower one
     uint32_t cullingMask = 0xFFFFFFFFu;  // layers drawn
     // Normalised viewport: x, y, width, height in 0..1 of the screen (origin bottom left).
     Vec4 viewport{0, 0, 1, 1};
@@ -47,7 +47,6 @@ public:
 };
 
 // Inline so that the interface and game code can project without linking the renderer
-
 
 inline Camera* Camera::Main(World& world) {
     Camera* first = nullptr;

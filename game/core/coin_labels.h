@@ -10,7 +10,7 @@
 
 // Writes the balance into its labels (owned by the shop).
 class GameCurrency {
-public:
+  public:
     std::vector<pe::Ref<pe::Label>> moneyLabel;
     int32_t SetPrefsMoney = 0;  // starting-gold override, normally 0
     int32_t money() const;
@@ -18,7 +18,7 @@ public:
 };
 
 class GameExpirience {
-public:
+  public:
     std::vector<pe::Ref<pe::Label>> ExpirienceLabel;
     int32_t SetPrefsExpirience = 0;
     int32_t Expirience() const;
@@ -27,7 +27,7 @@ public:
 
 // Shows the gold balance in the menus and the hunt.
 class VnCoinLabel : public pe::Component {
-public:
+  public:
     static inline pe::Ref<VnCoinLabel> instance;
 
     std::vector<pe::Ref<pe::Label>> moneyLabel;
@@ -47,7 +47,7 @@ public:
 };
 
 class AddGoldToRewatd : public pe::Component {
-public:
+  public:
     int32_t RewatdGoldCount = 0;
     AddGoldToRewatd();
     void CoinsAccrued();

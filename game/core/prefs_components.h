@@ -8,27 +8,27 @@
 
 // Deletes every key of the preference store as soon as it is created.
 class ClearAllPrefs : public pe::Component {
-public:
+  public:
     void OnCreate() override;
 };
 
 // A button's action: deletes every key of the preference store and reloads the progress fields at once.
 class ClearPrefs : public pe::Component {
-public:
+  public:
     ClearPrefs();
     void ClearAllPrefs();
 };
 
 // A button's action: deletes both stores and quits.
 class ClearAndExit : public pe::Component {
-public:
+  public:
     ClearAndExit();
     void OnCl();
 };
 
 // Asks the platform for its exit procedure on the button, and every frame while the back key is held.
 class QuitApp : public pe::Component {
-public:
+  public:
     QuitApp();
     void QuitGame();
     void OnUpdate() override;
@@ -37,20 +37,20 @@ public:
 // One for the whole run: writes the file store whenever the application quits, pauses, resumes, or
 // gains or loses focus. A second copy destroys its own object.
 class FileStoreSaveListener : public pe::Component {
-public:
+  public:
     static inline pe::Ref<FileStoreSaveListener> instance;
     void OnCreate() override;
     void OnAppQuit() override { Save(); }
     void OnAppPause(bool) override { Save(); }
     void OnAppFocus(bool) override { Save(); }
 
-private:
+  private:
     void Save();
 };
 
 // Shows the float stored under `playerPrefs` (default 0) on its first frame.
 class ReadPrefsLabel : public pe::Component {
-public:
+  public:
     pe::Ref<pe::Label> uiText;
     std::string playerPrefs;
     void OnStart() override;

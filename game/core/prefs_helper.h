@@ -7,7 +7,7 @@
 #include "engine/core/prefs.h"
 
 class PrefsHelper {
-public:
+  public:
     static int GetInt(const std::string& key, int defaultValue = 0) {
         return pe::Prefs::File().GetInt(key, defaultValue);
     }

@@ -5,7 +5,7 @@
 using ChangeSettingsEvent = pe::Signal<>;
 
 class UserSettings {
-public:
+  public:
     static bool SoundEnabled() { return soundEnabled; }
     static bool MusicEnabled() { return musicEnabled; }
     static float SoundVolume() { return soundVolume; }

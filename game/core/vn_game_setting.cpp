@@ -42,7 +42,9 @@ void VnGameSetting::SetInfinityEnergy(bool value) {
 void VnGameSetting::SetBuyWeaponst(const std::string& key, const std::string& value) {
     Store().SetString(key, value);
 }
-void VnGameSetting::SetBuyBags(const std::string& key, const std::string& value) { Store().SetString(key, value); }
+void VnGameSetting::SetBuyBags(const std::string& key, const std::string& value) {
+    Store().SetString(key, value);
+}
 void VnGameSetting::SetBuyMap(const std::string& key, const std::string& value) {
     Store().SetString(key, value);
     if (OpenMap.HasListeners()) OpenMap.Raise();

@@ -9,7 +9,7 @@
 using ChangeGameSettingsEvent = pe::Signal<>;
 
 class VnGameSetting {
-public:
+  public:
     // --- properties (fields only; no store access)
     static int32_t Money() { return money; }
     static int32_t Expirience() { return expirience; }

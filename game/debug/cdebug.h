@@ -8,7 +8,7 @@ class Object;
 }
 
 class CDebug {
-public:
+  public:
     // `context` names the object the line is about; it is appended as " (name)" when given.
     static void Log(std::string_view message, const pe::Object* context = nullptr);
     static void LogWarning(std::string_view message, const pe::Object* context = nullptr);

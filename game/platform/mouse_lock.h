@@ -6,13 +6,13 @@ class Platform;
 // Whether the game wants the mouse captured. Setting the flag stores it and unlocks the platform cursor;
 // the hunt's look controls capture the pointer again while they need it.
 class MouseLock {
-public:
+  public:
     static bool MouseLocked() { return mouseLocked_; }
     static void SetMouseLocked(bool locked);
     // The platform whose cursor is unlocked; installed by the application.
     static void Bind(pe::Platform* platform) { platform_ = platform; }
 
-private:
+  private:
     static inline bool mouseLocked_ = false;
     static inline pe::Platform* platform_ = nullptr;
 };

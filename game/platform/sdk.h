@@ -3,7 +3,7 @@
 #include "engine/core/platform.h"
 
 class SDK {
-public:
+  public:
     // The platform that decides whether the Android side exists; installed by the application.
     static void Bind(const pe::Platform* platform) { platform_ = platform; }
 
@@ -14,7 +14,7 @@ public:
     // Asks the Android side for an interstitial advert.
     static void showInteractionAD();
 
-private:
+  private:
     static bool OnAndroid() { return platform_ && platform_->platform() == pe::RuntimePlatform::Android; }
     static void CallActivity(const char* method);
     static inline const pe::Platform* platform_ = nullptr;

@@ -9,9 +9,9 @@
 
 template <typename T>
 class GenerCls {
-public:
+  public:
     class Unit {
-    public:
+      public:
         explicit Unit(T value) : Value(std::move(value)) {}
         T Value;
         std::unique_ptr<Unit> Next;
@@ -78,7 +78,7 @@ public:
         }
     }
 
-private:
+  private:
     Unit& At(int index) const {
         if (index < 0 || !head || index >= count_)
             throw std::out_of_range("GenerCls: index " + std::to_string(index) + " outside 0.." +

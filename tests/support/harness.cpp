@@ -6,11 +6,11 @@
 #include "content/content.h"
 #include "engine/anim/anim.h"
 #include "engine/app/sdl_platform.h"
-#include "engine/render/renderer.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
 #include "game/core/user_settings.h"
@@ -19,14 +19,16 @@
 #include "game/menus/custom_info_level_loader.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/n_menu.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/platform/mouse_lock.h"
 #include "game/platform/sdk.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace support {
 
 std::filesystem::path PreferenceFile(const std::filesystem::path& dataDir) { return dataDir / "prefs.db"; }
-std::filesystem::path FileStoreFile(const std::filesystem::path& dataDir) { return dataDir / "filestore.json"; }
+std::filesystem::path FileStoreFile(const std::filesystem::path& dataDir) {
+    return dataDir / "filestore.json";
+}
 
 Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (options_.dataDir.empty()) {
@@ -138,7 +140,9 @@ std::optional<std::string> Harness::Text(std::string_view objectName) const {
 
 void Harness::Quit() { world_->DeliverQuit(); }
 
-bool Harness::Screenshot(const std::filesystem::path& file) { return renderer_->SaveScreenshot(file.string()); }
+bool Harness::Screenshot(const std::filesystem::path& file) {
+    return renderer_->SaveScreenshot(file.string());
+}
 
 bool Harness::Click(std::string_view objectName, std::string* why) {
     pe::Object* o = world_->Find(objectName);

@@ -18,7 +18,7 @@ namespace pe {
 class Label;
 class UISystem;
 class Renderer;
-}
+}  // namespace pe
 
 namespace support {
 
@@ -41,7 +41,7 @@ struct HarnessOptions {
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(HarnessOptions options = {});
     ~Harness();
     Harness(const Harness&) = delete;
@@ -88,7 +88,7 @@ public:
     // Ends the run the way the platform's quit does: OnAppQuit reaches every component.
     void Quit();
 
-private:
+  private:
     HarnessOptions options_;
     std::filesystem::path dataDir_;
     bool ownsDataDir_ = false;

@@ -9,7 +9,7 @@
 namespace support {
 
 class ScriptRunner {
-public:
+  public:
     // Output of print commands goes to `out`, failures to `err`.
     ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err);
 
@@ -20,7 +20,7 @@ public:
     // One command; `lineNumber` is for messages.
     int RunLine(const std::string& line, int lineNumber = 0);
 
-private:
+  private:
     int Fail(int code, const std::string& message);
 
     Harness& harness_;

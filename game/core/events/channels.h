@@ -9,7 +9,13 @@
 #include "engine/core/signal.h"
 
 // The weapon hub's states; the hub itself names this type VnWeaponEventAggregator::State.
-enum class WeaponHubState : int32_t { normal = 0, action = 1, addToBackpack = 2, freeBackpack = 3, death = 4 };
+enum class WeaponHubState : int32_t {
+    normal = 0,
+    action = 1,
+    addToBackpack = 2,
+    freeBackpack = 3,
+    death = 4
+};
 
 class ContainerInt : public pe::Signal<int32_t> {};
 // The payload is the harvested animal's object; it may be destroyed later, so listeners must not keep it.

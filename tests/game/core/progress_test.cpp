@@ -52,7 +52,9 @@ TEST(VnGameSetting, FreshStoreDefaultsAndValuesSurviveARestart) {
         VnGameSetting::ReadPrefs();
         EXPECT_EQ(VnGameSetting::Money(), 0);
         EXPECT_EQ(VnGameSetting::Expirience(), 0);
-        EXPECT_EQ(VnGameSetting::Gun() + VnGameSetting::Bag() + VnGameSetting::Map() + VnGameSetting::ThisLevel(), 0);
+        EXPECT_EQ(
+            VnGameSetting::Gun() + VnGameSetting::Bag() + VnGameSetting::Map() + VnGameSetting::ThisLevel(),
+            0);
         EXPECT_FALSE(VnGameSetting::TutorialComplite());
         EXPECT_FALSE(VnGameSetting::InfinityEnergy());
         EXPECT_EQ(VnGameSetting::GetBuyMap("map2"), "");

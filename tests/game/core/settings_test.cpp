@@ -26,8 +26,12 @@ TEST(UserSettings, DefaultsPersistenceAndNotifications) {
 
         struct Listener {
             std::vector<std::string> heard;
-            void Sound() { heard.push_back("sound store=" + std::to_string(pe::Prefs::Main().GetInt("sound", 1))); }
-            void Volume() { heard.push_back("vol store=" + std::to_string(pe::Prefs::Main().GetFloat("music_vol"))); }
+            void Sound() {
+                heard.push_back("sound store=" + std::to_string(pe::Prefs::Main().GetInt("sound", 1)));
+            }
+            void Volume() {
+                heard.push_back("vol store=" + std::to_string(pe::Prefs::Main().GetFloat("music_vol")));
+            }
         } l;
         UserSettings::SoundChanged.Add(&l, &Listener::Sound);
         UserSettings::MusicVolumeChanged.Add(&l, &Listener::Volume);

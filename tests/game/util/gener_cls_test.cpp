@@ -19,7 +19,8 @@ TEST(GenerCls, RemoveAtKeepsTheChainAndCount) {
         int remove;
         std::vector<int> left;
     };
-    for (const Case& c : {Case{1, {5, 9}}, Case{0, {7, 9}}, Case{2, {5, 7}}, Case{3, {5, 7, 9}}, Case{-1, {5, 7, 9}}}) {
+    for (const Case& c :
+         {Case{1, {5, 9}}, Case{0, {7, 9}}, Case{2, {5, 7}}, Case{3, {5, 7, 9}}, Case{-1, {5, 7, 9}}}) {
         GenerCls<int> list;
         for (int v : {5, 7, 9}) list.Add(v);
         list.RemoveAt(c.remove);
