@@ -116,9 +116,15 @@ void Measure(benchmark::State& state, float sideM) {
     Valley valley(animals, sideM);
     for (auto _ : state) valley.Frame();
     int animated = 0;
+    int everyFrame = 0;
     for (auto* a : valley.h.world().FindObjectsOfType<pe::Animator>())
-        if (a->enabled()) ++animated;
+        if (a->enabled()) {
+            ++animated;
+            if (a->updateInterval() == 0) ++everyFrame;
+        }
+    // Bodies posed at all, and those of them posed every frame.
     state.counters["animated"] = animated;
+    state.counters["every_frame"] = everyFrame;
     // Seconds of frame per animal: the frame's time divided by the herd's size.
     state.counters["per_animal"] = benchmark::Counter(
         animals, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -28,6 +28,26 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (system_) system_->Unregister(*this);
     system_ = nullptr;
+    pendingSeconds_ = 0;
+}
+
+void Animator::SetUpdateInterval(float seconds) { updateIntervalSeconds_ = std::max(0.0f, seconds); }
+
+void Animator::Tick(float seconds) {
+    if (updateIntervalSeconds_ <= 0 && pendingSeconds_ == 0) {
+        Advance(seconds);
+        return;
+    }
+    pendingSeconds_ += std::max(0.0f, seconds);
+    // A frame's worth of rounding early: an interval of n frames poses on the n-th.
+    if (pendingSeconds_ >= updateIntervalSeconds_ * (1 - 1e-4f)) CatchUp();
+}
+
+void Animator::CatchUp() {
+    // Zeroed first: an event of this advance that plays a state must not catch up again.
+    const float seconds = pendingSeconds_;
+    pendingSeconds_ = 0;
+    Advance(seconds);
 }
 
 void Animator::OnDestroy() { OnDisable(); }
@@ -38,6 +58,7 @@ void Animator::SetController(AnimatorControllerRef controller) {
     current_ = Playing{};
     next_ = Playing{};
     inTransition_ = false;
+    pendingSeconds_ = 0;
     Unbind();
     if (!controller_) return;
     for (const auto& p : controller_->parameters())
@@ -136,6 +157,8 @@ void Animator::Play(std::string_view state, std::optional<float> normalizedTime)
 void Animator::CrossFade(std::string_view state, float durationSeconds, std::optional<float> normalizedTime) {
     const int s = FindStateOrWarn(state);
     if (s < 0) return;
+    // The state being left plays out the time already passed, events included, before it is left.
+    if (pendingSeconds_ > 0 && system_) CatchUp();
     const bool restart = normalizedTime.has_value();
     if (inTransition_ && next_.state == s && !restart) {
         if (durationSeconds <= 0) {

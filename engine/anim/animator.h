@@ -3,7 +3,8 @@
 // for states; the animator system advances every enabled animator once a frame, after the game's updates
 // (so parameters set this frame count this frame) and before the late updates (so they see this frame's
 // pose). A disabled animator stands still and leaves the model alone (a ragdoll can take over) but keeps
-// its state, so enabling it again carries on.
+// its state, so enabling it again carries on (time added up under an update interval and not yet advanced
+// is dropped: it stood still).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,11 +89,27 @@ class Animator final : public Component {
     // system calls it each frame; calling it by hand is for tools.
     void Advance(float seconds);
 
+    // Poses at most once per `seconds` of frame time instead of every frame (0, the default: every frame),
+    // for bodies too far or too many to be watched closely. The frames between poses are not lost: their
+    // time adds up, and the next pose advances by all of it at once, so it lands where one Advance by the
+    // sum would, events still fire once each and in order, and parameters set meanwhile apply then. Play
+    // and CrossFade first catch up on the time already passed, so the state being left still calls its
+    // events. A shorter interval (0 included) takes effect at the next frame, which catches up.
+    void SetUpdateInterval(float seconds);
+    float updateInterval() const { return updateIntervalSeconds_; }
+    // Frame time added up since the last pose and not yet advanced by (0 while posing every frame).
+    float pendingSeconds() const { return pendingSeconds_; }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
   private:
+    friend class AnimatorSystem;
+    // The animator system's call once a frame: advances now, or adds the time up until the interval is due.
+    void Tick(float seconds);
+    void CatchUp();
+
     struct Playing {
         int state = -1;
         double time = 0;      // normalized, see AnimatorStateInfo
@@ -134,6 +151,8 @@ class Animator final : public Component {
     bool inTransition_ = false;
     float transitionElapsed_ = 0;
     float transitionDuration_ = 0;
+    float updateIntervalSeconds_ = 0;
+    float pendingSeconds_ = 0;
 
     bool bound_ = false;
     std::vector<RigNode> rig_;

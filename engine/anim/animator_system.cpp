@@ -16,7 +16,7 @@ void AnimatorSystem::AfterUpdate(World& world) {
     const std::size_t n = animators_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (Animator* a = animators_[i])
-            a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+            a->Tick(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     stepping_ = false;
     if (holes_) {
         std::erase(animators_, nullptr);

@@ -12,8 +12,9 @@ class Animator;
 
 class AnimatorSystem final : public WorldService {
   public:
-    // Advances each animator by the frame's scaled or real time, as its update mode says. Real time is
-    // capped like game time, so a resume after the app slept does not leap through the animations.
+    // Advances each animator by the frame's scaled or real time, as its update mode says (one with an
+    // update interval adds the time up until its interval is due). Real time is capped like game time, so
+    // a resume after the app slept does not leap through the animations.
     void AfterUpdate(World& world) override;
     // Enabled animators in this world.
     int animatorCount() const;

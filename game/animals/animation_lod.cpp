@@ -1,5 +1,8 @@
 #include "game/animals/animation_lod.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -7,6 +10,13 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/render/camera.h"
 #include "game/animals/animals_logic.h"
+
+void AnimalAnimationLod::OnEnable() { herd_.push_back(this); }
+
+void AnimalAnimationLod::OnDisable() {
+    std::erase(herd_, this);
+    if (herd_.empty()) rankedWorld_ = nullptr;
+}
 
 void AnimalAnimationLod::OnStart() {
     // Each animal looks at a different moment, so a herd does not switch all at once.
@@ -29,14 +39,47 @@ bool AnimalAnimationLod::ViewPoint(pe::Vec3& out) {
     return true;
 }
 
+float AnimalAnimationLod::FullRateSqrDistance(const pe::Vec3& view) {
+    const double now = world().time().time;
+    if (rankedWorld_ == &world() && now >= rankedAt_ && now < rankedAt_ + checkSeconds)
+        return fullRateSqrDistance_;
+    rankedWorld_ = &world();
+    rankedAt_ = now;
+    // Only the distance of the last animal in is kept: a partial sort of a few hundred numbers, a few
+    // times a second, in place of ordering the herd every frame.
+    sqrDistances_.clear();
+    for (const AnimalAnimationLod* lod : herd_)
+        if (&lod->world() == &world() && !(lod->animal && lod->animal->IsDead()))
+            sqrDistances_.push_back(pe::SqrDistance(view, lod->object().position()));
+    const std::size_t count = static_cast<std::size_t>(std::max(fullRateCount, 0));
+    if (sqrDistances_.size() <= count) {
+        fullRateSqrDistance_ = std::numeric_limits<float>::infinity();
+    } else if (count == 0) {
+        fullRateSqrDistance_ = -1;
+    } else {
+        auto last = sqrDistances_.begin() + static_cast<std::ptrdiff_t>(count - 1);
+        std::nth_element(sqrDistances_.begin(), last, sqrDistances_.end());
+        fullRateSqrDistance_ = *last;
+    }
+    return fullRateSqrDistance_;
+}
+
 void AnimalAnimationLod::OnUpdate() {
     untilCheck_ -= time().deltaTime;
     if (untilCheck_ > 0) return;
     untilCheck_ += checkSeconds;
-    if (animal && animal->IsDead()) return;
+    if (animal && animal->IsDead()) {
+        if (animator && animator->updateInterval() > 0) animator->SetUpdateInterval(0);
+        return;
+    }
     pe::Vec3 view;
     if (!ViewPoint(view)) return;
-    const bool near = pe::SqrDistance(view, object().position()) < cullDistanceM * cullDistanceM;
+    const float sqrDistance = pe::SqrDistance(view, object().position());
+    const bool near = sqrDistance < cullDistanceM * cullDistanceM;
     if (agent) agent->coarseSteering = !near;
-    if (animator && animator->enabled() != near) animator->SetEnabled(near);
+    if (!animator) return;
+    if (animator->enabled() != near) animator->SetEnabled(near);
+    if (!near) return;
+    const bool fullRate = sqrDistance <= FullRateSqrDistance(view);
+    animator->SetUpdateInterval(fullRate ? 0 : reducedRateSeconds);
 }

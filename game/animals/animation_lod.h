@@ -1,9 +1,12 @@
 #pragma once
 // Animation culling: an animal far from the view stops posing its body (its animator is switched off)
 // and starts again when it comes back within range; out there it also steers round the herd more coarsely.
-// The hunt then pays for the bodies the player can make out, not for the whole valley. A dead animal's
-// animator is left as its death left it.
+// Within range only the nearest few living animals pose every frame; the rest of a crowded valley poses a
+// few times a second, which at those distances reads as the same walk. The hunt then pays for the bodies
+// the player can make out, not for the whole valley. A dead animal's animator is left as its death left
+// it, posing every frame.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -13,6 +16,7 @@ namespace pe {
 class Animator;
 class NavAgent;
 class Object;
+class World;
 }  // namespace pe
 class VnAnimalsLogic;
 
@@ -20,10 +24,15 @@ class AnimalAnimationLod : public pe::Component {
   public:
     float cullDistanceM = 90;    // beyond this from the view the body stands still
     float checkSeconds = 0.25f;  // how often the distance is looked at (spread over the herd)
+    // The nearest this many living animals pose every frame (one ranking serves the herd: give all the same).
+    int fullRateCount = 20;
+    float reducedRateSeconds = 0.1f;  // how often the others within cullDistanceM pose
     pe::Ref<pe::Animator> animator;
     pe::Ref<pe::NavAgent> agent;  // steers coarsely while beyond cullDistanceM
     pe::Ref<VnAnimalsLogic> animal;
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -31,8 +40,18 @@ class AnimalAnimationLod : public pe::Component {
     bool ViewPoint(pe::Vec3& out);
 
   private:
+    // The squared distance within which an animal is among the nearest fullRateCount living ones, ranked
+    // afresh once every checkSeconds for the whole herd.
+    float FullRateSqrDistance(const pe::Vec3& view);
+
     float untilCheck_ = 0;
     // Shared by every animal of the run; empty once its object is destroyed, and then searched again.
     static inline pe::Ref<pe::Object> view_;
     static inline int64_t searchedFrame_ = -1;
+    // Every enabled animal, and the herd's last ranking.
+    static inline std::vector<AnimalAnimationLod*> herd_;
+    static inline std::vector<float> sqrDistances_;
+    static inline const pe::World* rankedWorld_ = nullptr;
+    static inline double rankedAt_ = 0;
+    static inline float fullRateSqrDistance_ = 0;
 };

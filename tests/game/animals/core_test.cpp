@@ -1,6 +1,9 @@
 // The shared animal core: shot alarms, footsteps, the animator feed, and what every template carries.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "content/animals/animal_templates.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "game/animals/animal_trigger.h"
 #include "game/animals/animals_logic.h"
+#include "game/animals/animation_lod.h"
 #include "game/animals/dinosaur.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/useable.h"
@@ -165,3 +169,39 @@ TEST(AnimalAnimationLod, AFarAnimalStandsStillAndSteersCoarselyUntilThePlayerCom
 }
 
 }  // namespace
+
+TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameTheRestWithinRangeLessOften) {
+    HuntRange range({.playerAt = pe::Vec3(0, 0, 0)});
+    struct Case {
+        float distanceM;
+        bool posed;
+        bool everyFrame;
+    };
+    // Two may pose every frame; the dead one nearest of all does not take a place.
+    const Case cases[] = {
+        {12, true, true}, {25, true, true}, {40, true, false}, {60, true, false}, {130, false, false}};
+    pe::Object& dead = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 6));
+    std::vector<pe::Animator*> animators;
+    for (const Case& c : cases) {
+        pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, c.distanceM));
+        animators.push_back(animal.GetComponentInChildren<pe::Animator>());
+    }
+    for (auto* lod : range.world().FindObjectsOfType<AnimalAnimationLod>()) lod->fullRateCount = 2;
+    range.Step();
+    dead.GetComponent<VnAnimalsLogic>()->state = VnAnimalsLogic::State::Death;
+    range.StepSeconds(0.6);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].distanceM);
+        EXPECT_EQ(animators[i]->enabled(), cases[i].posed);
+        if (cases[i].posed) {
+            EXPECT_EQ(animators[i]->updateInterval() == 0, cases[i].everyFrame);
+        }
+    }
+
+    // The hunter walks over to the far end: the ranking follows within a check or two.
+    range.PlacePlayer(pe::Vec3(0, 0, 70));
+    range.StepSeconds(0.6);
+    EXPECT_EQ(animators[3]->updateInterval(), 0.0f);  // 10 m away now
+    EXPECT_GT(animators[0]->updateInterval(), 0.0f);  // 58 m
+    EXPECT_TRUE(animators[4]->enabled());             // 60 m
+}
