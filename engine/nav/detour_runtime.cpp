@@ -183,6 +183,9 @@ struct NavRuntime::Impl {
         if (n == kMaxCorners) length += dtVdist(&corners[static_cast<std::size_t>(n - 1) * 3], end);
         return length;
     }
+
+    // How many of the agent's neighbours are on course to touch it soon (CrowdAgentView::closingNeighbours).
+    int ClosingNeighbours(const dtCrowdAgent& ag) const;
 };
 
 NavRuntime::NavRuntime() : impl_(std::make_unique<Impl>()) {}
@@ -516,6 +519,26 @@ std::optional<Vec3> NavRuntime::MoveTarget(int slot, const Vec3& target) {
 
 void NavRuntime::ResetTarget(int slot) { impl_->crowd->resetMoveTarget(slot); }
 
+int NavRuntime::Impl::ClosingNeighbours(const dtCrowdAgent& ag) const {
+    // Walking side by side, or apart, or past at a distance, nobody needs steering round: avoidance then
+    // only blurs the path's own velocity. The margin (twice the touching distance) covers the turns and
+    // speed changes of the step before the next look.
+    const float horizon = crowd->getObstacleAvoidanceParams(0)->horizTime;
+    int closing = 0;
+    for (int i = 0; i < ag.nneis; ++i) {
+        const dtCrowdAgent* other = crowd->getAgent(ag.neis[i].idx);
+        if (!other) continue;
+        const float near = 2 * (ag.params.radius + other->params.radius);
+        const float px = other->npos[0] - ag.npos[0], pz = other->npos[2] - ag.npos[2];
+        const float vx = other->vel[0] - ag.dvel[0], vz = other->vel[2] - ag.dvel[2];
+        const float vv = vx * vx + vz * vz;
+        const float t = vv > 1e-6f ? std::clamp(-(px * vx + pz * vz) / vv, 0.0f, horizon) : 0.0f;
+        const float dx = px + vx * t, dz = pz + vz * t;
+        if (dx * dx + dz * dz < near * near) ++closing;
+    }
+    return closing;
+}
+
 void NavRuntime::UpdateCrowd(float dt) { impl_->crowd->update(dt, nullptr); }
 
 CrowdAgentView NavRuntime::Agent(int slot) const {
@@ -528,6 +551,7 @@ CrowdAgentView NavRuntime::Agent(int slot) const {
     v.target = ToState(ag->targetState);
     v.onMesh = ag->state != DT_CROWDAGENT_STATE_INVALID;
     v.neighbours = ag->nneis;
+    v.closingNeighbours = impl_->ClosingNeighbours(*ag);
     v.steeringTarget = ag->ncorners > 0 ? ToVec(ag->cornerVerts) : v.position;
     if (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
         float length = dtVdist(ag->npos, ag->cornerVerts);

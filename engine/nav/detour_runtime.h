@@ -36,6 +36,9 @@ struct CrowdAgentView {
     NavTargetState target = NavTargetState::None;
     bool onMesh = false;
     int neighbours = 0;  // other agents close enough to steer round
+    // Of those, the ones that would come near enough to touch it within the avoidance horizon were both to
+    // keep their velocities: the only ones avoidance would steer away from.
+    int closingNeighbours = 0;
     // Path length to the end when the corners in view reach it, else -1 (PathLength() then says).
     float knownRemainingM = -1;
 };

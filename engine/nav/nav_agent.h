@@ -109,6 +109,7 @@ class NavAgent final : public Component {
     Vec3 steeringTarget_{0};
     float cornerRemainingM_ = -1;  // path length when the visible corners reach its end, else -1
     int neighbours_ = 0;           // agents near it in the last step
+    int closingNeighbours_ = 0;    // of those, the ones on course to touch it
 
     uint64_t writtenPoseVersion_ = 0;  // the object's pose version after the agent last moved it
     int64_t nextPlacementFrame_ = 0;   // when to try again to put an off-mesh agent on the mesh

@@ -236,10 +236,11 @@ void NavigationWorld::PrepareStep(NavAgent& agent, int64_t frame) {
         else if (agent.cornerRemainingM_ <= agent.stoppingDistance)
             maxSpeed = 0;
     }
-    // Avoidance samples many velocities against every agent and wall nearby; with no agent nearby the path
-    // alone keeps the agent off the walls, so the sampling is skipped. An agent that comes near goes
-    // without it for one step.
-    const bool avoid = agent.neighbours_ > 0;
+    // Avoidance samples many velocities against every agent and wall nearby; with no agent on course to
+    // touch it the path alone keeps the agent off the walls and the separation keeps the herd apart, so the
+    // sampling is skipped (in a dense herd walking one way, for most of it). An agent that turns towards
+    // another goes without it for one step.
+    const bool avoid = agent.closingNeighbours_ > 0;
     const int lookEvery = agent.coarseSteering ? kCoarseVisibilityEverySteps : kVisibilityEverySteps;
     const bool look = (frame + agent.slot_) % lookEvery == 0;
     runtime_->SetAgentParams(agent.slot_, ParamsOf(agent, maxSpeed, avoid, look));
@@ -256,6 +257,7 @@ void NavigationWorld::ApplyStep(NavAgent& agent, float dt) {
         agent.steeringTarget_ = agent.route_->CornerFromWindowEnd();
     agent.cornerRemainingM_ = v.knownRemainingM;
     agent.neighbours_ = v.neighbours;
+    agent.closingNeighbours_ = v.closingNeighbours;
     agent.remainingFrame_ = -1;
     if (agent.hasDestination_) {
         agent.target_ = v.target;

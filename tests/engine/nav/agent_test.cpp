@@ -259,27 +259,36 @@ TEST(NavAgent, FollowsADestinationThatMovesEveryFrame) {
 }
 
 TEST(NavAgent, AgentsWalkingAtEachOtherKeepApart) {
-    // Coarse steering samples fewer ways round and looks at fewer neighbours, but still keeps apart.
-    for (const bool coarse : {false, true}) {
-        SCOPED_TRACE(coarse ? "coarse steering" : "fine steering");
+    // Fine steering sees the other coming and swerves early; coarse steering samples fewer ways round and
+    // looks only at near neighbours, but still keeps apart. Head on and crossing at right angles, both
+    // reaching the middle at once.
+    struct Case {
+        bool coarse;
+        bool crossing;
+        float minGapRadii;  // the closest the centres come, in sums of the two radii
+    };
+    for (Case c : {Case{false, false, 1.5f}, Case{false, true, 1.5f}, Case{true, false, 0.9f},
+                   Case{true, true, 0.9f}}) {
+        SCOPED_TRACE(std::string(c.coarse ? "coarse" : "fine") + (c.crossing ? ", crossing" : ", head on"));
         TempDir dir;
         NavWorld t(dir.path());
         pe::NavAgent* a = nullptr;
         pe::NavAgent* b = nullptr;
+        const Vec3 bFrom = c.crossing ? Vec3(0.2f, 0, -15) : Vec3(15, 0, 0.2f);
         t.Load([&](pe::Scene& s) {
             AddGround(s);
             a = &AddAgent(s, Vec3(-15, 0, 0), "a");
-            b = &AddAgent(s, Vec3(15, 0, 0.2f), "b");
+            b = &AddAgent(s, bFrom, "b");
         });
-        a->coarseSteering = b->coarseSteering = coarse;
+        a->coarseSteering = b->coarseSteering = c.coarse;
         ASSERT_TRUE(a->SetDestination(Vec3(15, 0, 0)));
-        ASSERT_TRUE(b->SetDestination(Vec3(-15, 0, 0)));
+        ASSERT_TRUE(b->SetDestination(Vec3(-bFrom.x, 0, -bFrom.z)));
         float closest = 1e9f;
         for (int frame = 0; frame < 60 * 15; ++frame) {
             t.Step();
             closest = std::min(closest, Horizontal(a->object().position(), b->object().position()));
         }
-        EXPECT_GT(closest, (a->radius + b->radius) * 0.9f);
+        EXPECT_GT(closest, (a->radius + b->radius) * c.minGapRadii);
         EXPECT_LT(a->remainingDistance(), 0.5f);
         EXPECT_LT(b->remainingDistance(), 0.5f);
     }
