@@ -71,6 +71,7 @@ void Object::SetParent(Object* newParent, bool keepWorldPose) {
     Vec3 scale = lossyScale();
     const uint64_t versionBefore = poseVersion();
     if (parent_) {
+        ++root().belowVersion_;  // the old tree loses this branch
         auto& list = parent_->children_;
         list.erase(std::find(list.begin(), list.end(), this));
     }
@@ -143,6 +144,7 @@ int Object::CallOperation(std::string_view opName, std::string_view argument) {
 
 void Object::MarkPoseDirty() {
     ++localVersion_;
+    if (parent_) ++root().belowVersion_;
     InvalidateWorldMatrix();
 }
 

@@ -85,6 +85,12 @@ class Object final : public Trackable {
         for (const Object* o = this; o; o = o->parent_) version += o->localVersion_;
         return version;
     }
+    // Read on a root, these two tell without a walk that nothing in its tree moved: the count of its own
+    // pose changes, and the count of changes anywhere below it (a move, a pose change or a child leaving
+    // or joining). An object's pose depends only on its own tree, so while both stay the same, so does
+    // the pose of everything in the tree.
+    uint64_t ownPoseVersion() const { return localVersion_; }
+    uint64_t belowPoseVersion() const { return belowVersion_; }
 
     // --- components
     template <typename T, typename... Args>
@@ -179,6 +185,8 @@ class Object final : public Trackable {
     // Kept next to parent_: the walk then reads one cache line per object, and physics walks it for
     // every collider each step.
     uint64_t localVersion_ = 1;
+    // Counts the changes below this object that reached it as their root (see belowPoseVersion()).
+    uint64_t belowVersion_ = 0;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;

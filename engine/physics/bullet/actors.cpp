@@ -361,42 +361,58 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
     broadphase.setAabb(proxy, lo - slack, hi + slack, &dispatcher);
 }
 
+void PhysicsWorld::Impl::SyncStandalone(Actor& a) {
+    Object& src = *a.source;
+    // The common case, a herd's hit zones and alarm spheres: nothing below the root of the shape's tree
+    // moved since the last full look, so the shape keeps its place relative to the root and follows it
+    // (or stays) without a walk up its parent chain.
+    if (const Object* anchor = a.anchor.Get();
+        anchor && !anchor->parent() && anchor->belowPoseVersion() == a.anchorBelowVersion) {
+        if (anchor->ownPoseVersion() == a.anchorOwnVersion) return;
+        if (anchor->localScale() == a.anchorScale) {
+            a.anchorOwnVersion = anchor->ownPoseVersion();
+            a.object->setWorldTransform(PoseOf(*anchor) * a.fromAnchor);
+            UpdateStandaloneBounds(a);
+            return;
+        }
+    }
+    const uint64_t version = src.poseVersion();
+    Object* root = &src;
+    while (root->parent()) root = root->parent();
+    if (version != a.seenVersion) {
+        Part& p = a.parts[0];
+        if (src.lossyScale() != p.scale) {
+            // A new size is a new shape.
+            Requeue(*p.collider);
+            return;
+        }
+        a.object->setWorldTransform(PoseOf(src) * p.local);
+        UpdateStandaloneBounds(a);
+    }
+    a.seenVersion = version;
+    a.anchor.Reset(root);
+    a.anchorOwnVersion = root->ownPoseVersion();
+    a.anchorBelowVersion = root->belowPoseVersion();
+    a.anchorScale = root->localScale();
+    a.fromAnchor = PoseOf(*root).inverse() * a.object->getWorldTransform();
+}
+
+void PhysicsWorld::Impl::UpdateStandaloneBounds(Actor& a) {
+    if (a.group == kStaticSolid || a.group == kStaticTrigger)
+        MoveStaticBounds(a);
+    else
+        dynamics.updateSingleAabb(a.object.get());
+}
+
 void PhysicsWorld::Impl::SyncActor(Actor& a) {
     Object& src = *a.source;
+    if (a.kind != ActorKind::Body) {
+        SyncStandalone(a);
+        return;
+    }
     // A version is a walk up the parent chain: each is read once here.
     const uint64_t version = src.poseVersion();
     const bool moved = version != a.seenVersion;
-    if (a.kind != ActorKind::Body) {
-        if (!moved) return;
-        a.seenVersion = version;
-        const Object* root = &src;
-        while (root->parent()) root = root->parent();
-        // Versions add up along the parent chain: what is left after the root's own is the rest's.
-        const uint64_t below = a.seenVersion - root->poseVersion();
-        if (root != &src && a.anchor.Get() == root && below == a.belowAnchorVersion &&
-            root->localScale() == a.anchorScale) {
-            a.object->setWorldTransform(PoseOf(*root) * a.fromAnchor);
-        } else {
-            Part& p = a.parts[0];
-            Vec3 scale = src.lossyScale();
-            if (scale != p.scale) {
-                // A new size is a new shape.
-                Requeue(*p.collider);
-                return;
-            }
-            const btTransform pose = PoseOf(src) * p.local;
-            a.object->setWorldTransform(pose);
-            a.anchor.Reset(const_cast<Object*>(root));
-            a.belowAnchorVersion = below;
-            a.anchorScale = root->localScale();
-            a.fromAnchor = PoseOf(*root).inverse() * pose;
-        }
-        if (a.group == kStaticSolid || a.group == kStaticTrigger)
-            MoveStaticBounds(a);
-        else
-            dynamics.updateSingleAabb(a.object.get());
-        return;
-    }
     bool partsMoved = moved;
     for (std::size_t i = 0; i < a.parts.size() && !partsMoved; ++i)
         if (const Part& p = a.parts[i];

@@ -81,11 +81,12 @@ struct Actor {
     bool partsChanged = false;
     bool inWorld = false;
     bool ownRay = false;  // a terrain: rays walk its grid themselves
-    // Standalone actors: where the shape sits relative to the root of its object's hierarchy, valid while
-    // nothing between the two has moved (the root's version subtracted from the object's stays the same).
-    // A hit zone then follows its animal without its own matrices being rebuilt.
+    // Standalone actors: where the shape sits relative to the root of its object's tree, valid while
+    // nothing below the root has moved (its below-version stays the same). A hit zone then follows its
+    // animal without a walk up its bones or a rebuild of their matrices.
     Ref<Object> anchor;
-    uint64_t belowAnchorVersion = 0;
+    uint64_t anchorOwnVersion = 0;
+    uint64_t anchorBelowVersion = 0;
     Vec3 anchorScale{1};
     btTransform fromAnchor = btTransform::getIdentity();
 
@@ -148,6 +149,8 @@ struct PhysicsWorld::Impl {
     void Flush();
     void SyncAll();
     void SyncActor(bullet::Actor& a);
+    void SyncStandalone(bullet::Actor& a);
+    void UpdateStandaloneBounds(bullet::Actor& a);
     // A static collider or trigger that its object moved: its broadphase bounds, padded.
     void MoveStaticBounds(bullet::Actor& a);
     void Place(Collider& c);

@@ -62,9 +62,16 @@ TEST(Pose, LazyInvalidationKeepsEveryReadAndVersionRight) {
     // What each object's version and true world matrix were when last looked at.
     std::vector<uint64_t> seenVersion(all.size());
     std::vector<pe::Mat4> seenMatrix(all.size());
+    // And its root with that root's own and below versions: while both stay, nothing in the tree moved.
+    using Tree = std::pair<uint64_t, uint64_t>;
+    auto treeOf = [](const pe::Object& root) { return Tree{root.ownPoseVersion(), root.belowPoseVersion()}; };
+    std::vector<pe::Object*> seenRoot(all.size());
+    std::vector<Tree> seenTree(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         seenVersion[i] = all[i]->poseVersion();
         seenMatrix[i] = Reference(*all[i]);
+        seenRoot[i] = &all[i]->root();
+        seenTree[i] = treeOf(*seenRoot[i]);
     }
     for (int step = 0; step < 4000; ++step) {
         pe::Object& o = *pick();
@@ -111,8 +118,17 @@ TEST(Pose, LazyInvalidationKeepsEveryReadAndVersionRight) {
                 EXPECT_GT(version, seenVersion[i]) << all[i]->name << " moved unseen at step " << step;
             }
             EXPECT_GE(version, seenVersion[i]) << all[i]->name;
+            pe::Object* root = &all[i]->root();
+            // The tree it was in tells that something changed: it moved within it, or left it.
+            const bool moved = Difference(now, seenMatrix[i]) > 1e-6f;
+            if ((moved || root != seenRoot[i]) && !seenRoot[i]->parent()) {
+                EXPECT_NE(treeOf(*seenRoot[i]), seenTree[i])
+                    << all[i]->name << " moved or left its tree unseen at step " << step;
+            }
             seenVersion[i] = version;
             seenMatrix[i] = now;
+            seenRoot[i] = root;
+            seenTree[i] = treeOf(*root);
         }
     }
     // Every node, switched on or not, answers its true pose at the end.

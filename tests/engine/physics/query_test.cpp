@@ -213,6 +213,13 @@ TEST(Raycast, ZonesRidingAMovingAnimalAreFoundWhereTheyAreAndNotWhereTheyWere) {
          [&] {
              animal->Translate({0.05f, 0, 0}, true);
          }},
+        {"the animal back to its size", [&] { animal->SetLocalScale(Vec3(1)); }},
+        {"the other climbing onto the animal", [&] { other->SetParent(animal, true); }},
+        {"the animal carrying both",
+         [&] {
+             animal->Translate({0, 0, 0.5f}, true);
+         }},
+        {"the animal turning under them", [&] { animal->SetRotation(pe::EulerDegrees(0, 30, 0)); }},
     };
     auto* headCollider = head->GetComponent<pe::SphereCollider>();
     auto* alarmCollider = alarm->GetComponent<pe::SphereCollider>();
