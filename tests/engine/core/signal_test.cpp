@@ -33,7 +33,7 @@ TEST(Signal, RaisesInSubscriptionOrderAndRemovesByIdentity) {
     s.Add(&b, &Listener::On);
     s.Add(&a, &Listener::Other);
     s.Raise(1);
-    s.Remove(&a, &Listener::On);  // same object, other member stays
+    s.Remove(&a, &Listener::On);     // same object, other member stays
     s.Remove(&b, &Listener::Other);  // never added: nothing happens
     s.Raise(2);
     EXPECT_THAT(log, ElementsAre("a1", "b1", "a*1", "b2", "a*2"));

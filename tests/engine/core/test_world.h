@@ -22,7 +22,7 @@ struct TestWorld {
 
 // Writes every hook it receives into a shared journal as "<name>.<Hook>".
 class Journal : public pe::Component {
-public:
+  public:
     Journal(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void OnCreate() override { Note("Create"); }
     void OnEnable() override { Note("Enable"); }
@@ -43,7 +43,7 @@ public:
     void OnAppQuit() override { Note("Quit"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     void Note(const char* hook) { log_.push_back(name_ + "." + hook); }
     std::vector<std::string>& log_;
     std::string name_;
