@@ -212,10 +212,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenInBackground(const WindowOptions& 
                 SDL_GL_MakeCurrent(r.window, nullptr);
             }
         }
-        std::lock_guard lock(opening->mutex);
-        opening->result = std::move(r);
-        opening->done = true;
-        opening->changed.notify_all();
+        {
+            std::lock_guard lock(opening->mutex);
+            opening->result = std::move(r);
+            opening->done = true;
+            opening->changed.notify_all();
+        }
+        SDL_TLSCleanup();  // SDL keeps per-thread state (its error text) for threads it did not start
     });
     return p;
 }
