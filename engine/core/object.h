@@ -77,9 +77,8 @@ class Object final : public Trackable {
     void Translate(const Vec3& delta, bool worldSpace = false);
     void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
     // Increases whenever this object's world pose may have changed (its own or a parent's move, or a
-    // new parent). It adds up a count of each object's own changes along the parent chain, so this
-    // object's version less its root's changes only when something below the root moves. Costs a walk up
-    // to the root: moves stay cheap however large the subtree below.
+    // new parent). It adds up a count of each object's own changes along the parent chain: a walk up to
+    // the root, so that moves stay cheap however large the subtree below.
     uint64_t poseVersion() const {
         uint64_t version = 0;
         for (const Object* o = this; o; o = o->parent_) version += o->localVersion_;
@@ -182,8 +181,7 @@ class Object final : public Trackable {
     Scene* scene_;
     Object* parent_ = nullptr;
     // Counts changes of this object's own local pose; poseVersion() adds up those of the parent chain.
-    // Kept next to parent_: the walk then reads one cache line per object, and physics walks it for
-    // every collider each step.
+    // Kept next to parent_: the walk then reads one cache line per object.
     uint64_t localVersion_ = 1;
     // Counts the changes below this object that reached it as their root (see belowPoseVersion()).
     uint64_t belowVersion_ = 0;

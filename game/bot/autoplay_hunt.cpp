@@ -57,13 +57,8 @@ VnAnimalsLogic* AnimalOf(pe::Object* o) {
     return o ? o->GetComponentInParent<VnAnimalsLogic>(true) : nullptr;
 }
 
-WeaponController* CurrentFirearm() {
-    GunHanddle* holder = GunHanddle::instance.Get();
-    return holder ? dynamic_cast<WeaponController*>(holder->CurrentGun.Get()) : nullptr;
-}
-
 uint32_t SightMask() {
-    if (WeaponController* gun = CurrentFirearm()) return gun->layerMask;
+    if (WeaponController* gun = GunHanddle::HeldFirearm()) return gun->layerMask;
     return pe::LayerMask::kEverything & ~pe::LayerMask::Of(kIgnoreRaycastLayer);
 }
 
@@ -216,7 +211,7 @@ bool Autoplay::WalkTowards(const pe::Vec3& goal) {
 }
 
 void Autoplay::Reload() {
-    WeaponController* gun = CurrentFirearm();
+    WeaponController* gun = GunHanddle::HeldFirearm();
     if (!gun || gun->State() != Weapon::GunState::idle) return;
     if (gun->ammo.ammo > 0 || gun->ammo.ClipSize <= 0) return;
     if (frames_ - shotFrame_ < kHoldAfterShotFrames) return;
@@ -256,7 +251,7 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     StopWalking();
     // Hold the view still while the shot leaves: the aim of the frame the bullet goes decides the hit.
     if (frames_ - shotFrame_ < kHoldAfterShotFrames) return true;
-    WeaponController* gun = CurrentFirearm();
+    WeaponController* gun = GunHanddle::HeldFirearm();
     const bool ready = gun && gun->State() == Weapon::GunState::idle && gun->ammo.ammo > 0;
     if (ready) {
         auto onLine = physics->Raycast(origin, eye->forward(), options_.shootingRangeMetres + 5, mask,

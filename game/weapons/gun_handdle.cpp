@@ -13,6 +13,7 @@
 #include "game/core/vn_game_setting.h"
 #include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon.h"
+#include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_links.h"
 
 namespace {
@@ -25,6 +26,11 @@ bool ParseIndex(std::string_view text, int32_t& out) {
 }
 
 }  // namespace
+
+WeaponController* GunHanddle::HeldFirearm() {
+    GunHanddle* holder = instance.Get();
+    return holder ? dynamic_cast<WeaponController*>(holder->CurrentGun.Get()) : nullptr;
+}
 
 GunHanddle::GunHanddle() {
     ExposeOperation("Shoot", [this](std::string_view) { Shoot(); });

@@ -10,6 +10,7 @@
 #include "engine/core/template.h"
 
 class Weapon;
+class WeaponController;
 
 class GunHanddle : public pe::Component {
   public:
@@ -17,6 +18,8 @@ class GunHanddle : public pe::Component {
 
     // The most recently created holder.
     static inline pe::Ref<GunHanddle> instance;
+    // The weapon in that holder's hands when it is a firearm; nullptr without a holder, a weapon or a gun.
+    static WeaponController* HeldFirearm();
 
     std::vector<std::string> guns;  // template names by weapon number
     int32_t GunIndex = 0;

@@ -250,12 +250,6 @@ void TurnLook(pe::FirstPersonController& fps, float yawDeg, float pitchDeg) {
         view->SetLocalRotation(pe::EulerDegrees(-fps.pitchDegrees() + offset.x, offset.y, 0));
 }
 
-WeaponController* HeldFirearm() {
-    GunHanddle* holder = GunHanddle::instance.Get();
-    Weapon* weapon = holder ? holder->CurrentGun.Get() : nullptr;
-    return dynamic_cast<WeaponController*>(weapon);
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err)
@@ -480,7 +474,7 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
             }
             pe::Object* view = fps->view.Get();
             const pe::Vec3 eye = view ? view->position() : fps->object().position();
-            WeaponController* gun = HeldFirearm();
+            WeaponController* gun = GunHanddle::HeldFirearm();
             const uint32_t mask = gun ? gun->layerMask : pe::LayerMask::kEverything;
             const pe::Vec3 to = AimPoint(harness_.world(), *target, eye, mask) - eye;
             const float across = std::sqrt(to.x * to.x + to.z * to.z);
@@ -492,7 +486,7 @@ int ScriptRunner::RunLine(const std::string& rawLine, int lineNumber) {
         return 0;
     }
     if (cmd == "print-aim") {
-        WeaponController* gun = HeldFirearm();
+        WeaponController* gun = GunHanddle::HeldFirearm();
         if (!gun) return Fail(1, "print-aim: the player holds no firearm");
         const pe::Object* struck = gun->hit.object();
         out_ << "aim = ";

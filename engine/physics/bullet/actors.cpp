@@ -377,8 +377,7 @@ void PhysicsWorld::Impl::SyncStandalone(Actor& a) {
         }
     }
     const uint64_t version = src.poseVersion();
-    Object* root = &src;
-    while (root->parent()) root = root->parent();
+    Object* root = &src.root();
     if (version != a.seenVersion) {
         Part& p = a.parts[0];
         if (src.lossyScale() != p.scale) {

@@ -30,9 +30,7 @@ class HuntHud {
     ~HuntHud() { VnWeaponEventAggregator::ResetFields(); }
 
     support::Harness& h() { return h_; }
-    WeaponController& weapon() {
-        return *dynamic_cast<WeaponController*>(GunHanddle::instance->CurrentGun.Get());
-    }
+    WeaponController& weapon() { return *GunHanddle::HeldFirearm(); }
     // A fading group of the aiming layer ("Scope", "Cieco", "Aim").
     float Alpha(const std::string& group) {
         pe::Object* o = h_.Find(std::string(kAiming) + group);

@@ -51,9 +51,7 @@ struct Hunt {
 
     pe::FirstPersonController& fps() { return *player->GetComponent<pe::FirstPersonController>(); }
     pe::CharacterMotor& motor() { return *player->GetComponent<pe::CharacterMotor>(); }
-    WeaponController& weapon() {
-        return *dynamic_cast<WeaponController*>(GunHanddle::instance->CurrentGun.Get());
-    }
+    WeaponController& weapon() { return *GunHanddle::HeldFirearm(); }
     // Holds a stick axis for `frames` frames, as a finger on the stick would.
     void Hold(const char* axis, float value, int frames) {
         for (int i = 0; i < frames; ++i) {
