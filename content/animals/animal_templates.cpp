@@ -158,7 +158,10 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     dead.name = "DeadBody";
     pe::SetRagdollKinematic(dead, false);
     dead.SetActive(false);
-    AddHitZones(scene.Create("HitZones", &root), dead, resources);
+    // The zones ride one kinematic body: a single compound for the physics to move, bound and pair.
+    pe::Object& zones = scene.Create("HitZones", &root);
+    zones.AddComponent<pe::Rigidbody>().SetKinematic(true);
+    AddHitZones(zones, dead, resources);
 
     auto& animator = body.AddComponent<pe::Animator>();
     animator.SetController(ControllerFor(species));
@@ -206,6 +209,7 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     pe::Object& alarm = scene.Create("AlarmTrigger", &root);
     auto& sphere = alarm.AddComponent<pe::SphereCollider>();
     sphere.SetTrigger(true);
+    sphere.SetQueryOnly(true);  // only the shot's ray reads it
     sphere.SetRadius(s.alarmRadius);
     sphere.SetCenter(pe::Vec3(0, art::WalkSpeed(species) > 0 ? 1.5f : 1.0f, 0));
     auto& trigger = alarm.AddComponent<VnAnimalTrigger>();

@@ -61,6 +61,12 @@ void Collider::SetTrigger(bool trigger) {
     ShapeChanged();
 }
 
+void Collider::SetQueryOnly(bool queryOnly) {
+    if (queryOnly_ == queryOnly) return;
+    queryOnly_ = queryOnly;
+    ShapeChanged();
+}
+
 void Collider::SetCenter(const Vec3& center) {
     center_ = center;
     ShapeChanged();

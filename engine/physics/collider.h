@@ -46,6 +46,12 @@ class Collider : public Component {
     // A trigger reports overlaps (OnTriggerEnter/Exit) and pushes nothing.
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
+    // A query-only collider is found by rays, sweeps and overlap tests (as a trigger or a solid, by its
+    // trigger flag) but touches nothing and reports no overlaps: a sensor that only queries read, such
+    // as the range within which a passing shot is heard. It never pairs with anything in the physics
+    // step, which is what makes a herd's worth of them cheap.
+    bool isQueryOnly() const { return queryOnly_; }
+    void SetQueryOnly(bool queryOnly);
     // Where the shape's middle sits in the object's local space.
     const Vec3& center() const { return center_; }
     void SetCenter(const Vec3& center);
@@ -73,6 +79,7 @@ class Collider : public Component {
     friend struct physics_detail::Access;
 
     bool isTrigger_ = false;
+    bool queryOnly_ = false;
     Vec3 center_{0};
     // Book-keeping of the physics world this collider is in.
     PhysicsWorld* physics_ = nullptr;

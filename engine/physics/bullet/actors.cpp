@@ -18,6 +18,8 @@ PhysicsWorld::Impl::Impl(const PhysicsOptions& options) : gravity(options.gravit
     dynamics.setForceUpdateAllAabbs(false);
     // New overlaps are looked for once a step, tree against tree, rather than each time a box moves.
     broadphase.m_deferedcollide = true;
+    // Nothing pairs in the query world: a moved box only moves in its tree.
+    queryBroadphase.m_deferedcollide = true;
 }
 
 PhysicsWorld::Impl::~Impl() {
@@ -51,6 +53,8 @@ void PhysicsWorld::Impl::FreeActor(int index) {
     if (slot->inWorld) {
         if (slot->kind == ActorKind::Body)
             dynamics.removeRigidBody(slot->rigid());
+        else if (slot->queryOnly())
+            queryWorld.removeCollisionObject(slot->object.get());
         else
             dynamics.removeCollisionObject(slot->object.get());
     }
@@ -126,6 +130,11 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     if (dynamic_cast<CharacterMotor*>(&c)) {
         Access::AttachedBody(c).Reset();
         PlaceStandalone(c, ActorKind::Character, kCharacter, desc);
+    } else if (c.isQueryOnly()) {
+        // It follows its object like a static collider, and is never a part of a body: a body's parts
+        // all collide.
+        Access::AttachedBody(c) = rb;
+        PlaceStandalone(c, c.isTrigger() ? ActorKind::Trigger : ActorKind::Static, kQueryOnly, desc);
     } else if (c.isTrigger()) {
         Access::AttachedBody(c) = rb;
         bool moving = rb || c.object().GetComponentInParent<CharacterMotor>();
@@ -142,7 +151,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
         p.shape = BuildShape(desc, p.scale);
         if (!p.shape) return;
         p.local = PoseOf(*a.source).inverse() * PoseOf(c.object()) * CenterOf(desc, p.scale);
-        p.seenVersion = c.object().poseVersion();
+        p.seenVersion = c.object().poseVersion() - a.source->poseVersion();
         Access::AttachedBody(c) = rb;
         Access::Actor(c) = index;
         Access::Part(c) = static_cast<int>(a.parts.size());
@@ -169,8 +178,8 @@ void PhysicsWorld::Impl::PlaceStandalone(Collider& c, ActorKind kind, int group,
     object->setUserIndex(index);
     object->setWorldTransform(PoseOf(c.object()) * p.local);
     int flags = 0;
-    if (kind == ActorKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if (group == kStaticSolid || group == kStaticTrigger) {
+    if (kind == ActorKind::Trigger || group == kQueryOnly) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (IsStaticGroup(group)) {
         flags |= btCollisionObject::CF_STATIC_OBJECT;
         object->setActivationState(ISLAND_SLEEPING);
     } else {
@@ -185,8 +194,9 @@ void PhysicsWorld::Impl::PlaceStandalone(Collider& c, ActorKind kind, int group,
     }
     a.parts.push_back(std::move(p));
     a.object = std::move(object);
-    dynamics.addCollisionObject(a.object.get(), group, MaskOf(group));
-    dynamics.updateSingleAabb(a.object.get());
+    btCollisionWorld& into = a.queryOnly() ? static_cast<btCollisionWorld&>(queryWorld) : dynamics;
+    into.addCollisionObject(a.object.get(), group, MaskOf(group));
+    into.updateSingleAabb(a.object.get());
     a.inWorld = true;
     Access::Actor(c) = index;
     Access::Part(c) = 0;
@@ -280,6 +290,7 @@ void PhysicsWorld::Impl::RebuildBody(int index) {
     body->setWorldTransform(pose);
     body->setInterpolationWorldTransform(pose);
     a.seenVersion = a.source->poseVersion();
+    a.sourceScale = a.source->lossyScale();
     ApplySettings(a);
     // Joint frames are kept relative to the centre of mass, which may have moved.
     for (std::size_t i = 0; i < links.size(); ++i)
@@ -289,6 +300,7 @@ void PhysicsWorld::Impl::RebuildBody(int index) {
 
 void PhysicsWorld::Impl::ApplySettings(Actor& a) {
     btRigidBody* body = a.rigid();
+    a.anchor.Reset();  // the next sync looks afresh
     const Rigidbody& rb = *a.body;
     const bool kinematic = rb.isKinematic();
     int flags = body->getCollisionFlags() &
@@ -358,7 +370,8 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
     // exact shape at its exact pose.
     btVector3 slack = (hi - lo) * btScalar(0.5);
     slack.setMax(btVector3(1.5f, 1.5f, 1.5f));
-    broadphase.setAabb(proxy, lo - slack, hi + slack, &dispatcher);
+    (a.queryOnly() ? static_cast<btBroadphaseInterface&>(queryBroadphase) : broadphase)
+        .setAabb(proxy, lo - slack, hi + slack, &dispatcher);
 }
 
 void PhysicsWorld::Impl::SyncStandalone(Actor& a) {
@@ -397,52 +410,89 @@ void PhysicsWorld::Impl::SyncStandalone(Actor& a) {
 }
 
 void PhysicsWorld::Impl::UpdateStandaloneBounds(Actor& a) {
-    if (a.group == kStaticSolid || a.group == kStaticTrigger)
+    if (IsStaticGroup(a.group))
         MoveStaticBounds(a);
     else
         dynamics.updateSingleAabb(a.object.get());
 }
 
 void PhysicsWorld::Impl::SyncActor(Actor& a) {
-    Object& src = *a.source;
     if (a.kind != ActorKind::Body) {
         SyncStandalone(a);
         return;
     }
-    // A version is a walk up the parent chain: each is read once here.
+    btRigidBody* body = a.rigid();
+    const bool kinematic = body->isKinematicObject();
+    // A kinematic body whose tree did not move below its root follows the root (or stays), as a
+    // standalone shape does: a herd's hit-zone bodies then cost a few reads each.
+    if (const Object* anchor = a.anchor.Get();
+        kinematic && anchor && !anchor->parent() && anchor->belowPoseVersion() == a.anchorBelowVersion) {
+        if (anchor->ownPoseVersion() == a.anchorOwnVersion) return;
+        if (anchor->localScale() == a.anchorScale) {
+            a.anchorOwnVersion = anchor->ownPoseVersion();
+            body->setWorldTransform(PoseOf(*anchor) * a.fromAnchor);
+            dynamics.updateSingleAabb(body);
+            return;
+        }
+    }
+    Object& src = *a.source;
+    // A version is a walk up the parent chain: each is read once here. A part's version less the
+    // source's counts only the changes between the two, so a body that moves as a whole leaves its
+    // compound alone.
     const uint64_t version = src.poseVersion();
     const bool moved = version != a.seenVersion;
-    bool partsMoved = moved;
+    bool partsMoved = false;
     for (std::size_t i = 0; i < a.parts.size() && !partsMoved; ++i)
         if (const Part& p = a.parts[i];
-            &p.collider->object() != &src && p.collider->object().poseVersion() != p.seenVersion)
+            &p.collider->object() != &src && p.collider->object().poseVersion() - version != p.seenVersion)
             partsMoved = true;
-    if (!partsMoved) return;
-    btRigidBody* body = a.rigid();
-    btTransform toCom = a.com.inverse();
-    btTransform inverseSource = PoseOf(src).inverse();
-    for (std::size_t i = 0; i < a.parts.size(); ++i) {
-        Part& p = a.parts[i];
-        Object& o = p.collider->object();
-        p.seenVersion = o.poseVersion();
-        if (o.lossyScale() != p.scale) {
-            Requeue(*p.collider);
-            return;  // the body is rebuilt at the next flush
+    if (moved && !partsMoved && src.lossyScale() != a.sourceScale) partsMoved = true;  // each part checks
+    if (partsMoved) {
+        btTransform toCom = a.com.inverse();
+        btTransform inverseSource = PoseOf(src).inverse();
+        for (std::size_t i = 0; i < a.parts.size(); ++i) {
+            Part& p = a.parts[i];
+            Object& o = p.collider->object();
+            p.seenVersion = o.poseVersion() - version;
+            if (o.lossyScale() != p.scale) {
+                Requeue(*p.collider);
+                return;  // the body is rebuilt at the next flush
+            }
+            if (&o == &src) continue;
+            p.local = inverseSource * PoseOf(o) * CenterOf(p.collider->Describe(), p.scale);
+            a.compound->updateChildTransform(static_cast<int>(i), toCom * p.local, false);
         }
-        if (&o == &src) continue;
-        p.local = inverseSource * PoseOf(o) * CenterOf(p.collider->Describe(), p.scale);
-        a.compound->updateChildTransform(static_cast<int>(i), toCom * p.local, false);
+        a.compound->recalculateLocalAabb();
+        a.sourceScale = src.lossyScale();
     }
-    a.compound->recalculateLocalAabb();
-    a.seenVersion = version;
-    btTransform pose = PoseOf(src) * a.com;
-    body->setWorldTransform(pose);
-    if (!body->isKinematicObject()) {
-        // Moved by its transform: a teleport, not a motion.
-        body->setInterpolationWorldTransform(pose);
-        body->activate(true);
+    if (moved || partsMoved) {
+        a.seenVersion = version;
+        btTransform pose = PoseOf(src) * a.com;
+        body->setWorldTransform(pose);
+        if (!kinematic) {
+            // Moved by its transform: a teleport, not a motion.
+            body->setInterpolationWorldTransform(pose);
+            body->activate(true);
+        }
+        dynamics.updateSingleAabb(body);
     }
-    dynamics.updateSingleAabb(body);
+    // A part whose object has left the body's tree (a collider is not told of a new parent) moves on its
+    // own: such a body is always looked at part by part.
+    auto inside = [&](const Part& p) {
+        for (const Object* o = &p.collider->object(); o; o = o->parent())
+            if (o == &src) return true;
+        return false;
+    };
+    if (kinematic && !std::all_of(a.parts.begin(), a.parts.end(), inside)) {
+        a.anchor.Reset();
+    } else if (kinematic) {
+        Object* root = &src.root();
+        a.anchor.Reset(root);
+        a.anchorOwnVersion = root->ownPoseVersion();
+        a.anchorBelowVersion = root->belowPoseVersion();
+        a.anchorScale = root->localScale();
+        a.fromAnchor = PoseOf(*root).inverse() * body->getWorldTransform();
+    }
 }
 
 }  // namespace pe

@@ -29,8 +29,13 @@ enum Group : int {
     kStaticTrigger = 8,
     kMovingTrigger = 16,
     kCharacter = 32,
+    kQueryOnly = 64,  // pairs with nothing: only queries find it
 };
 int MaskOf(int group);
+// Groups whose objects Bullet treats as fixed: when one is moved, its padded bounds move with it.
+inline bool IsStaticGroup(int group) {
+    return group == kStaticSolid || group == kStaticTrigger || group == kQueryOnly;
+}
 
 inline btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
 inline Vec3 ToVec(const btVector3& v) {
@@ -61,6 +66,8 @@ struct Part {
     Collider* collider = nullptr;
     std::unique_ptr<Shape> shape;
     btTransform local = btTransform::getIdentity();  // in the actor's source object's frame
+    // Bodies' parts: the changes of pose between the part's object and the body's, when last looked at;
+    // a standalone actor's only part keeps none.
     uint64_t seenVersion = 0;
     Vec3 scale{1};
 };
@@ -75,15 +82,16 @@ struct Actor {
     Object* source = nullptr;  // the object whose pose the actor follows
     Rigidbody* body = nullptr;
     uint64_t seenVersion = 0;
+    Vec3 sourceScale{1};                           // bodies: the source's scale, which the parts' shapes have
     btTransform com = btTransform::getIdentity();  // bodies: centre of mass in the source's frame
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
     bool partsChanged = false;
     bool inWorld = false;
     bool ownRay = false;  // a terrain: rays walk its grid themselves
-    // Standalone actors: where the shape sits relative to the root of its object's tree, valid while
-    // nothing below the root has moved (its below-version stays the same). A hit zone then follows its
-    // animal without a walk up its bones or a rebuild of their matrices.
+    // Standalone actors and kinematic bodies: where the shape sits relative to the root of its object's
+    // tree, valid while nothing below the root has moved (its below-version stays the same). A hit zone
+    // then follows its animal without a walk up its bones or a rebuild of their matrices.
     Ref<Object> anchor;
     uint64_t anchorOwnVersion = 0;
     uint64_t anchorBelowVersion = 0;
@@ -91,6 +99,7 @@ struct Actor {
     btTransform fromAnchor = btTransform::getIdentity();
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
+    bool queryOnly() const { return group == kQueryOnly; }
 };
 
 struct JointLink {
@@ -122,6 +131,10 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    // Query-only colliders live in a world of their own that is never stepped: its broadphase only
+    // answers queries, so the step's search for overlapping boxes never meets them.
+    btDbvtBroadphase queryBroadphase;
+    btCollisionWorld queryWorld{&dispatcher, &queryBroadphase, &config};
     Vec3 gravity{0, -9.81f, 0};
 
     std::vector<std::unique_ptr<bullet::Actor>> actors;  // null: a free slot

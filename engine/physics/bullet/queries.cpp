@@ -234,6 +234,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& 
     RayCollector cb(*impl_, {mask, triggers == QueryTriggers::Hit, ignore}, from, to, false);
     cb.AddTerrains(from, to);
     impl_->dynamics.rayTest(from, to, cb);
+    impl_->queryWorld.rayTest(from, to, cb);
     if (!cb.best.collider) return std::nullopt;
     return ToHit(cb.best, origin, unit, length);
 }
@@ -248,6 +249,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     RayCollector cb(*impl_, {mask, triggers == QueryTriggers::Hit, nullptr}, from, to, true);
     cb.AddTerrains(from, to);
     impl_->dynamics.rayTest(from, to, cb);
+    impl_->queryWorld.rayTest(from, to, cb);
     // A mesh or a compound can answer several times; keep each collider's nearest hit.
     std::sort(cb.hits.begin(), cb.hits.end(),
               [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; });
@@ -271,6 +273,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     ContactCollector cb(*impl_, {mask, triggers == QueryTriggers::Hit, nullptr}, probe);
     impl_->dynamics.contactTest(&probe, cb);
+    impl_->queryWorld.contactTest(&probe, cb);
     std::vector<Collider*> out;
     for (const auto& p : cb.points)
         if (std::find(out.begin(), out.end(), p.collider) == out.end()) out.push_back(p.collider);
@@ -289,6 +292,7 @@ std::optional<RaycastHit> PhysicsWorld::CapsuleCast(const Vec3& p0, const Vec3& 
     to.setOrigin(probe.pose.getOrigin() + ToBt(unit * length));
     SweepCollector cb(*impl_, {mask, triggers == QueryTriggers::Hit, ignore}, ToBt(unit));
     impl_->dynamics.convexSweepTest(probe.shape.get(), probe.pose, to, cb);
+    impl_->queryWorld.convexSweepTest(probe.shape.get(), probe.pose, to, cb);
     if (!cb.best.collider) return std::nullopt;
     RaycastHit h;
     h.distance = static_cast<float>(cb.best.fraction) * length;
@@ -313,6 +317,7 @@ std::vector<Penetration> PhysicsWorld::CapsulePenetrations(const Vec3& p0, const
     probe.setWorldTransform(shape.pose);
     ContactCollector cb(*impl_, {mask, false, ignore}, probe);
     impl_->dynamics.contactTest(&probe, cb);
+    impl_->queryWorld.contactTest(&probe, cb);
     std::vector<Penetration> out;
     for (const auto& p : cb.points) out.push_back({ToVec(p.normal), p.depth, Ref<Collider>(p.collider)});
     return out;

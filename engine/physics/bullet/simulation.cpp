@@ -59,7 +59,7 @@ void PhysicsWorld::Impl::WriteBack() {
     // Only now are all the poses final; remember them so the next sync does not take them for teleports.
     for (auto& [depth, a] : moving) {
         a->seenVersion = a->source->poseVersion();
-        for (Part& p : a->parts) p.seenVersion = p.collider->object().poseVersion();
+        for (Part& p : a->parts) p.seenVersion = p.collider->object().poseVersion() - a->seenVersion;
     }
 }
 

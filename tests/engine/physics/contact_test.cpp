@@ -92,6 +92,46 @@ TEST(Trigger, ACallbackMayDestroyWhatEnteredIt) {
     EXPECT_THAT(t.log, ElementsAre("zone enter:ball", "ball enter:zone"));
 }
 
+TEST(QueryOnly, AQueryOnlyColliderIsFoundByQueriesButTouchesAndReportsNothing) {
+    for (bool trigger : {true, false}) {
+        SCOPED_TRACE(trigger ? "a query-only trigger" : "a query-only solid");
+        Crossing t;
+        auto* box = t.zone->GetComponent<pe::BoxCollider>();
+        box->SetTrigger(trigger);
+        box->SetQueryOnly(true);
+        t.Advance(2.0f);
+        EXPECT_TRUE(t.log.empty()) << "no overlap and no contact is reported";
+        EXPECT_NEAR(t.ball->position().z, 12, 0.2f) << "the ball passes through unslowed";
+
+        // Queries see it as what it is, where its object now stands.
+        t.zone->SetPosition(Vec3(40, 0, 0));
+        t.Step();
+        const auto hits = pe::QueryTriggers::Hit, skips = pe::QueryTriggers::Ignore;
+        auto down = [&](pe::QueryTriggers triggers) {
+            return t.physics.Raycast(Vec3(40, 10, 0), Vec3(0, -1, 0), 20, pe::LayerMask::kEverything,
+                                     triggers);
+        };
+        auto hit = down(hits);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->collider, box);
+        EXPECT_NEAR(hit->distance, 9, 1e-3f);
+        EXPECT_EQ(down(skips).has_value(), !trigger) << "the trigger choice applies to it";
+        EXPECT_THAT(t.physics.OverlapSphere(Vec3(40, 0, 0), 0.1f, pe::LayerMask::kEverything, hits),
+                    ElementsAre(box));
+        EXPECT_TRUE(t.physics.OverlapSphere(Vec3(0, 0, 5), 0.1f, pe::LayerMask::kEverything, hits).empty())
+            << "nor where it was";
+        auto swept =
+            t.physics.SphereCast(Vec3(30, 0, 0), 0.2f, Vec3(1, 0, 0), 20, pe::LayerMask::kEverything, hits);
+        ASSERT_TRUE(swept);
+        EXPECT_EQ(swept->collider, box);
+
+        // Switched off, it is gone from queries too.
+        box->SetEnabled(false);
+        t.Step();
+        EXPECT_FALSE(down(hits));
+    }
+}
+
 TEST(Collision, EnterReachesBothObjectsOnceWithTheContactAsEachSeesIt) {
     PhysicsTest t;
     std::vector<std::string> log;

@@ -157,18 +157,22 @@ TEST(Raycast, CollidersFollowTheirObjectsAndLeaveWithThem) {
 // A hit zone and an alarm sphere below a moving animal, as the dinosaurs carry them. The broadphase keeps
 // padded bounds for such colliders and follows the animal's root while nothing in between moves; rays and
 // overlaps must still find each exactly where it is now, and never where it was.
-TEST(Raycast, ZonesRidingAMovingAnimalAreFoundWhereTheyAreAndNotWhereTheyWere) {
+// The zones stand alone (static colliders that move), or ride one kinematic body with a query-only alarm
+// beside them, as a herd's animals have them.
+void ZonesFollowTheAnimal(bool onAKinematicBody) {
     PhysicsTest t;
     pe::Object *animal = nullptr, *zones = nullptr, *head = nullptr, *alarm = nullptr, *other = nullptr;
     t.Build([&](pe::Scene& s) {
         animal = &Place(s, "animal", {0, 0, 0});
         zones = &s.Create("zones", animal);
+        if (onAKinematicBody) zones->AddComponent<pe::Rigidbody>().SetKinematic(true);
         head = &s.Create("head", zones);
         head->SetLocalPosition({0, 1, 2});
         head->AddComponent<pe::SphereCollider>().SetRadius(0.5f);
         alarm = &s.Create("alarm", animal);
         auto& sphere = alarm->AddComponent<pe::SphereCollider>();
         sphere.SetTrigger(true);
+        sphere.SetQueryOnly(onAKinematicBody);
         sphere.SetRadius(3);
         other = &Place(s, "other", {100, 0, 0});
     });
@@ -255,6 +259,13 @@ TEST(Raycast, ZonesRidingAMovingAnimalAreFoundWhereTheyAreAndNotWhereTheyWere) {
                 t.physics.OverlapSphere(alarmWas, 0.1f, LayerMask::kEverything, pe::QueryTriggers::Hit);
             EXPECT_EQ(std::count(near.begin(), near.end(), alarmCollider), 0) << moves[i].what;
         }
+    }
+}
+
+TEST(Raycast, ZonesRidingAMovingAnimalAreFoundWhereTheyAreAndNotWhereTheyWere) {
+    for (bool onABody : {false, true}) {
+        SCOPED_TRACE(onABody ? "zones on a kinematic body" : "standalone zones");
+        ZonesFollowTheAnimal(onABody);
     }
 }
 
