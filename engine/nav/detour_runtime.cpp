@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -135,7 +136,11 @@ struct NavRuntime::Impl {
     dtTileCache* tileCache = nullptr;
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
-    dtCrowd* crowd = nullptr;
+    // [0] steps every frame, [1] (made when first needed) once in kFarStepFrames.
+    std::vector<dtCrowd*> crowds;
+    float farPending = 0;  // the time the far crowd has not stepped yet
+    int untilFarStep = 0;  // updates before the far crowd's next step
+    int stride = 1;        // crowd c's agent i has slot c * stride + i
     dtQueryFilter filter;
 
     std::vector<Obstacle> obstacles;
@@ -150,7 +155,7 @@ struct NavRuntime::Impl {
     mutable std::vector<dtPolyRef> cornerPolys = std::vector<dtPolyRef>(kMaxCorners);
 
     ~Impl() {
-        dtFreeCrowd(crowd);
+        for (dtCrowd* c : crowds) dtFreeCrowd(c);
         dtFreeNavMeshQuery(query);
         dtFreeNavMesh(navMesh);
         dtFreeTileCache(tileCache);
@@ -185,8 +190,44 @@ struct NavRuntime::Impl {
     }
 
     // How many of the agent's neighbours are on course to touch it soon (CrowdAgentView::closingNeighbours).
-    int ClosingNeighbours(const dtCrowdAgent& ag) const;
+    int ClosingNeighbours(dtCrowd& crowd, const dtCrowdAgent& ag) const;
+
+    // A crowd on the mesh with our filter and sampling patterns; null when it cannot be made.
+    dtCrowd* MakeCrowd() const;
+    // The crowd of a slot and the agent's index in it; null for a slot of no crowd.
+    dtCrowd* CrowdOf(int slot, int& index) const {
+        if (slot < 0) return nullptr;
+        const int c = slot / stride;
+        index = slot % stride;
+        return c < static_cast<int>(crowds.size()) ? crowds[static_cast<std::size_t>(c)] : nullptr;
+    }
+    const dtCrowdAgent* AgentAt(int slot) const {
+        int i = 0;
+        dtCrowd* c = CrowdOf(slot, i);
+        const dtCrowdAgent* ag = c ? c->getAgent(i) : nullptr;
+        return ag && ag->active ? ag : nullptr;
+    }
 };
+
+dtCrowd* NavRuntime::Impl::MakeCrowd() const {
+    dtCrowd* c = dtAllocCrowd();
+    if (!c || !c->init(stride, maxAgentRadius, navMesh)) {
+        dtFreeCrowd(c);
+        return nullptr;
+    }
+    c->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
+    // Sampling patterns from coarse to fine: more rings and depth find better ways past others, at a cost.
+    dtObstacleAvoidanceParams avoid = *c->getObstacleAvoidanceParams(0);
+    avoid.velBias = 0.5f;
+    const unsigned char patterns[3][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}};
+    for (int i = 0; i < 3; ++i) {
+        avoid.adaptiveDivs = patterns[i][0];
+        avoid.adaptiveRings = patterns[i][1];
+        avoid.adaptiveDepth = patterns[i][2];
+        c->setObstacleAvoidanceParams(i, &avoid);
+    }
+    return c;
+}
 
 NavRuntime::NavRuntime() : impl_(std::make_unique<Impl>()) {}
 NavRuntime::~NavRuntime() = default;
@@ -279,21 +320,12 @@ std::unique_ptr<NavRuntime> NavRuntime::Create(const NavTileSet& tiles, const Na
         return nullptr;
     }
     m.filter.setIncludeFlags(kWalkFlag);
-    m.crowd = dtAllocCrowd();
-    if (!m.crowd || !m.crowd->init(std::max(options.maxAgents, 1), m.maxAgentRadius, m.navMesh)) {
+    m.stride = std::max(options.maxAgents, 1);
+    m.crowds.assign(2, nullptr);
+    m.crowds[0] = m.MakeCrowd();
+    if (!m.crowds[0]) {
         error = "cannot set up the crowd";
         return nullptr;
-    }
-    m.crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
-    // Sampling patterns from coarse to fine: more rings and depth find better ways past others, at a cost.
-    dtObstacleAvoidanceParams avoid = *m.crowd->getObstacleAvoidanceParams(0);
-    avoid.velBias = 0.5f;
-    const unsigned char patterns[3][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}};
-    for (int i = 0; i < 3; ++i) {
-        avoid.adaptiveDivs = patterns[i][0];
-        avoid.adaptiveRings = patterns[i][1];
-        avoid.adaptiveDepth = patterns[i][2];
-        m.crowd->setObstacleAvoidanceParams(i, &avoid);
     }
     return rt;
 }
@@ -483,32 +515,80 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, float maxRadius) {
 
 }  // namespace
 
-int NavRuntime::AddAgent(const Vec3& position, const CrowdAgentParams& params) {
-    const dtCrowdAgentParams p = ToDetour(params, impl_->maxAgentRadius);
-    return impl_->crowd->addAgent(Ptr(position), &p);
+int NavRuntime::AddAgent(const Vec3& position, const CrowdAgentParams& params, int crowd) {
+    Impl& m = *impl_;
+    if (crowd != kNearCrowd && crowd != kFarCrowd) return -1;
+    auto& c = m.crowds[static_cast<std::size_t>(crowd)];
+    if (!c) c = m.MakeCrowd();
+    if (!c) return -1;
+    const dtCrowdAgentParams p = ToDetour(params, m.maxAgentRadius);
+    const int index = c->addAgent(Ptr(position), &p);
+    return index < 0 ? -1 : crowd * m.stride + index;
 }
 
-void NavRuntime::RemoveAgent(int slot) { impl_->crowd->removeAgent(slot); }
+void NavRuntime::RemoveAgent(int slot) {
+    int i = 0;
+    if (dtCrowd* c = impl_->CrowdOf(slot, i)) c->removeAgent(i);
+}
+
+int NavRuntime::CrowdOf(int slot) const { return slot < 0 ? -1 : slot / impl_->stride; }
+
+int NavRuntime::MoveAgent(int slot, int crowd) {
+    Impl& m = *impl_;
+    const dtCrowdAgent* from = m.AgentAt(slot);
+    if (!from || crowd == CrowdOf(slot) || (crowd != kNearCrowd && crowd != kFarCrowd)) return slot;
+    auto& into = m.crowds[static_cast<std::size_t>(crowd)];
+    if (!into) into = m.MakeCrowd();
+    if (!into) return slot;
+    const int index = into->addAgent(from->npos, &from->params);
+    if (index < 0) return slot;
+    dtCrowdAgent* to = into->getEditableAgent(index);
+    // The agent keeps its way: the corridor it walks, or the request still waiting for one.
+    if (from->targetState == DT_CROWDAGENT_TARGET_VALID && from->corridor.getPathCount() > 0 &&
+        from->corridor.getFirstPoly() == to->corridor.getFirstPoly()) {
+        to->corridor.setCorridor(from->corridor.getTarget(), from->corridor.getPath(),
+                                 from->corridor.getPathCount());
+        to->targetState = DT_CROWDAGENT_TARGET_VALID;
+        to->targetRef = from->targetRef;
+        dtVcopy(to->targetPos, from->targetPos);
+    } else if (from->targetState != DT_CROWDAGENT_TARGET_NONE && from->targetRef) {
+        into->requestMoveTarget(index, from->targetRef, from->targetPos);
+    }
+    dtVcopy(to->vel, from->vel);
+    dtVcopy(to->dvel, from->dvel);
+    dtVcopy(to->nvel, from->nvel);
+    int old = 0;
+    m.CrowdOf(slot, old)->removeAgent(old);
+    return crowd * m.stride + index;
+}
 
 void NavRuntime::SetAgentParams(int slot, const CrowdAgentParams& params) {
-    const dtCrowdAgentParams p = ToDetour(params, impl_->maxAgentRadius);
-    impl_->crowd->updateAgentParameters(slot, &p);
+    int i = 0;
+    if (dtCrowd* c = impl_->CrowdOf(slot, i)) {
+        const dtCrowdAgentParams p = ToDetour(params, impl_->maxAgentRadius);
+        c->updateAgentParameters(i, &p);
+    }
 }
 
 std::optional<Vec3> NavRuntime::RequestTarget(int slot, const Vec3& target, const Vec3& halfExtents) {
     Impl& m = *impl_;
+    int i = 0;
+    dtCrowd* c = m.CrowdOf(slot, i);
+    if (!c) return std::nullopt;
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(m.query->findNearestPoly(Ptr(target), Ptr(halfExtents), &m.filter, &ref, nearest)) ||
         !ref)
         return std::nullopt;
-    if (!m.crowd->requestMoveTarget(slot, ref, nearest)) return std::nullopt;
+    if (!c->requestMoveTarget(i, ref, nearest)) return std::nullopt;
     return ToVec(nearest);
 }
 
 std::optional<Vec3> NavRuntime::MoveTarget(int slot, const Vec3& target) {
     Impl& m = *impl_;
-    dtCrowdAgent* ag = m.crowd->getEditableAgent(slot);
+    int i = 0;
+    dtCrowd* c = m.CrowdOf(slot, i);
+    dtCrowdAgent* ag = c ? c->getEditableAgent(i) : nullptr;
     if (!ag || !ag->active || ag->targetState != DT_CROWDAGENT_TARGET_VALID) return std::nullopt;
     if (!ag->corridor.moveTargetPosition(Ptr(target), m.query, &m.filter)) return std::nullopt;
     // The crowd plans again from targetRef and targetPos when the path breaks; keep them with the corridor.
@@ -517,16 +597,19 @@ std::optional<Vec3> NavRuntime::MoveTarget(int slot, const Vec3& target) {
     return ToVec(ag->targetPos);
 }
 
-void NavRuntime::ResetTarget(int slot) { impl_->crowd->resetMoveTarget(slot); }
+void NavRuntime::ResetTarget(int slot) {
+    int i = 0;
+    if (dtCrowd* c = impl_->CrowdOf(slot, i)) c->resetMoveTarget(i);
+}
 
-int NavRuntime::Impl::ClosingNeighbours(const dtCrowdAgent& ag) const {
+int NavRuntime::Impl::ClosingNeighbours(dtCrowd& crowd, const dtCrowdAgent& ag) const {
     // Walking side by side, or apart, or past at a distance, nobody needs steering round: avoidance then
     // only blurs the path's own velocity. The margin (twice the touching distance) covers the turns and
     // speed changes of the step before the next look.
-    const float horizon = crowd->getObstacleAvoidanceParams(0)->horizTime;
+    const float horizon = crowd.getObstacleAvoidanceParams(0)->horizTime;
     int closing = 0;
     for (int i = 0; i < ag.nneis; ++i) {
-        const dtCrowdAgent* other = crowd->getAgent(ag.neis[i].idx);
+        const dtCrowdAgent* other = crowd.getAgent(ag.neis[i].idx);
         if (!other) continue;
         const float near = 2 * (ag.params.radius + other->params.radius);
         const float px = other->npos[0] - ag.npos[0], pz = other->npos[2] - ag.npos[2];
@@ -539,11 +622,26 @@ int NavRuntime::Impl::ClosingNeighbours(const dtCrowdAgent& ag) const {
     return closing;
 }
 
-void NavRuntime::UpdateCrowd(float dt) { impl_->crowd->update(dt, nullptr); }
+bool NavRuntime::FarStepDue() const { return impl_->untilFarStep == 0; }
+
+CrowdStep NavRuntime::UpdateCrowd(float dt) {
+    Impl& m = *impl_;
+    m.crowds[kNearCrowd]->update(dt, nullptr);
+    m.farPending += dt;
+    CrowdStep step;
+    if (m.untilFarStep-- > 0) return step;
+    m.untilFarStep = kFarStepFrames - 1;
+    step.far = true;
+    step.farDt = std::exchange(m.farPending, 0.0f);
+    if (dtCrowd* far = m.crowds[kFarCrowd]) far->update(step.farDt, nullptr);
+    return step;
+}
 
 CrowdAgentView NavRuntime::Agent(int slot) const {
     CrowdAgentView v;
-    const dtCrowdAgent* ag = impl_->crowd->getAgent(slot);
+    int i = 0;
+    dtCrowd* crowd = impl_->CrowdOf(slot, i);
+    const dtCrowdAgent* ag = crowd ? crowd->getAgent(i) : nullptr;
     if (!ag || !ag->active) return v;
     v.position = ToVec(ag->npos);
     v.velocity = ToVec(ag->vel);
@@ -551,7 +649,7 @@ CrowdAgentView NavRuntime::Agent(int slot) const {
     v.target = ToState(ag->targetState);
     v.onMesh = ag->state != DT_CROWDAGENT_STATE_INVALID;
     v.neighbours = ag->nneis;
-    v.closingNeighbours = impl_->ClosingNeighbours(*ag);
+    v.closingNeighbours = impl_->ClosingNeighbours(*crowd, *ag);
     v.steeringTarget = ag->ncorners > 0 ? ToVec(ag->cornerVerts) : v.position;
     if (ag->ncorners > 0 && (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
         float length = dtVdist(ag->npos, ag->cornerVerts);
@@ -567,8 +665,8 @@ CrowdAgentView NavRuntime::Agent(int slot) const {
 }
 
 float NavRuntime::PathLength(int slot) const {
-    const dtCrowdAgent* ag = impl_->crowd->getAgent(slot);
-    if (!ag || !ag->active || ag->corridor.getPathCount() == 0) return 0;
+    const dtCrowdAgent* ag = impl_->AgentAt(slot);
+    if (!ag || ag->corridor.getPathCount() == 0) return 0;
     return impl_->StraightLength(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
                                  ag->corridor.getPathCount());
 }

@@ -43,8 +43,22 @@ struct CrowdAgentView {
     float knownRemainingM = -1;
 };
 
+// What a crowd update moved: the near crowd by the frame's time, and on some frames the far crowd by the
+// time since its last step.
+struct CrowdStep {
+    bool far = false;
+    float farDt = 0;
+};
+
 class NavRuntime {
   public:
+    // The near crowd steps every update; the far crowd, for agents nobody watches closely, once in
+    // kFarStepFrames updates by the time since its last step, so a far herd costs a share of the frames
+    // it used to. An agent sees (steers round, keeps apart from) only those of its own crowd.
+    static constexpr int kNearCrowd = 0;
+    static constexpr int kFarCrowd = 1;
+    static constexpr int kFarStepFrames = 4;
+
     // Makes the mesh from tile layers, reusing the tiles' polygons where they were stored. Nothing (and
     // `error` set) when the tiles are damaged or do not fit together.
     static std::unique_ptr<NavRuntime> Create(const NavTileSet& tiles, const NavigationOptions& options,
@@ -70,15 +84,22 @@ class NavRuntime {
     void UpdateObstacles();
 
     // --- the crowd
-    int AddAgent(const Vec3& position, const CrowdAgentParams& params);  // a slot, or -1 when full
+    // A slot in `crowd`, or -1 when it is full.
+    int AddAgent(const Vec3& position, const CrowdAgentParams& params, int crowd = 0);
     void RemoveAgent(int slot);
+    int CrowdOf(int slot) const;
+    // Moves the agent into `crowd` with its place, velocity and way (its path, or its waiting request);
+    // the new slot, or the old one when the crowd is full.
+    int MoveAgent(int slot, int crowd);
     void SetAgentParams(int slot, const CrowdAgentParams& params);
     // Plans to the mesh point nearest `target` and returns it; nothing when none is near.
     std::optional<Vec3> RequestTarget(int slot, const Vec3& target, const Vec3& halfExtents);
     // Slides the end of a fully known path along the surface; nothing when the path is not yet known.
     std::optional<Vec3> MoveTarget(int slot, const Vec3& target);
     void ResetTarget(int slot);
-    void UpdateCrowd(float dt);
+    // Whether the next UpdateCrowd steps the far crowd.
+    bool FarStepDue() const;
+    CrowdStep UpdateCrowd(float dt);
     CrowdAgentView Agent(int slot) const;
     // Metres along the agent's whole path to its end.
     float PathLength(int slot) const;

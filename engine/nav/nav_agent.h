@@ -33,9 +33,10 @@ class NavAgent final : public Component {
     bool updatePosition = true;  // move the object; false: only nextPosition() moves
     bool updateRotation = true;  // turn the object about +Y to face where it goes
     NavAvoidance avoidance = NavAvoidance::Medium;
-    // For an agent nobody watches closely: it steers round others with the cheapest sampling, only round
-    // those quite near, and looks for shortcuts less often. It still keeps apart from them and follows
-    // its path.
+    // For an agent nobody watches closely: it moves in steps of four frames, steers round others with the
+    // cheapest sampling, only round those quite near, and looks for shortcuts less often. It still keeps
+    // apart from the other coarse agents and follows its path; fine agents and coarse ones do not see
+    // each other.
     bool coarseSteering = false;
 
     NavAgent();
@@ -90,7 +91,8 @@ class NavAgent final : public Component {
     friend class NavigationWorld;
 
     NavigationWorld* nav_ = nullptr;
-    int slot_ = -1;  // index in the crowd, -1 when not on the mesh
+    int slot_ = -1;       // index in the crowd, -1 when not on the mesh
+    uint32_t steps_ = 0;  // crowd steps taken, which spread the shortcut looks over the agents
     bool stopped_ = false;
     bool hasDestination_ = false;
     std::unique_ptr<nav::Route> route_;  // the whole path, when longer than the stretch the crowd steers

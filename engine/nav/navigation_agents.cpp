@@ -27,7 +27,6 @@ float Horizontal(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b
 // paths come out of the planner straight already, and the look (a ray over the mesh) is a large share of a
 // crowd step.
 constexpr int kVisibilityEverySteps = 4;
-constexpr int kCoarseVisibilityEverySteps = 8;
 // A coarse agent steers round others this many radii away at most (a fine one: the crowd's default).
 constexpr float kCoarseNeighbourRangeRadii = 6;
 
@@ -46,6 +45,11 @@ nav::CrowdAgentParams ParamsOf(const NavAgent& a, float maxSpeed, bool avoidOthe
     p.avoidance = avoidOthers ? static_cast<int>(avoidance) : 0;
     p.optimizeVisibility = optimizeVisibility;
     return p;
+}
+
+// The crowd an agent belongs in.
+int CrowdFor(const NavAgent& a) {
+    return a.coarseSteering ? nav::NavRuntime::kFarCrowd : nav::NavRuntime::kNearCrowd;
 }
 
 }  // namespace
@@ -67,7 +71,7 @@ void NavigationWorld::TryPlace(NavAgent& agent, int64_t frame) {
     Object& o = agent.object();
     const Vec3 at = o.position() - Up(agent.baseOffset);
     const auto onMesh = runtime_->Nearest(at, options_.queryExtentsM);
-    const int slot = onMesh ? runtime_->AddAgent(*onMesh, ParamsOf(agent, 0)) : -1;
+    const int slot = onMesh ? runtime_->AddAgent(*onMesh, ParamsOf(agent, 0), CrowdFor(agent)) : -1;
     if (slot < 0) {
         agent.nextPlacementFrame_ = frame + kPlacementRetryFrames;
         if (!onMesh && !agent.warnedOffMesh_) {
@@ -178,7 +182,7 @@ bool NavigationWorld::Warp(NavAgent& agent, const Vec3& position) {
     const auto onMesh = runtime_->Nearest(position, options_.queryExtentsM);
     if (!onMesh) return false;
     if (agent.slot_ >= 0) runtime_->RemoveAgent(agent.slot_);
-    agent.slot_ = runtime_->AddAgent(*onMesh, ParamsOf(agent, 0));
+    agent.slot_ = runtime_->AddAgent(*onMesh, ParamsOf(agent, 0), CrowdFor(agent));
     if (agent.slot_ < 0) {
         Unplace(agent);
         return false;
@@ -218,6 +222,8 @@ void NavigationWorld::PrepareStep(NavAgent& agent, int64_t frame) {
         TryPlace(agent, frame);
         if (agent.slot_ < 0) return;
     }
+    if (const int crowd = CrowdFor(agent); runtime_->CrowdOf(agent.slot_) != crowd)
+        agent.slot_ = runtime_->MoveAgent(agent.slot_, crowd);
     Object& o = agent.object();
     // Game code moved the object since the agent last did: the agent goes where the object now is.
     if (agent.updatePosition && o.poseVersion() != agent.writtenPoseVersion_) {
@@ -241,8 +247,7 @@ void NavigationWorld::PrepareStep(NavAgent& agent, int64_t frame) {
     // sampling is skipped (in a dense herd walking one way, for most of it). An agent that turns towards
     // another goes without it for one step.
     const bool avoid = agent.closingNeighbours_ > 0;
-    const int lookEvery = agent.coarseSteering ? kCoarseVisibilityEverySteps : kVisibilityEverySteps;
-    const bool look = (frame + agent.slot_) % lookEvery == 0;
+    const bool look = (agent.steps_++ + static_cast<uint32_t>(agent.slot_)) % kVisibilityEverySteps == 0;
     runtime_->SetAgentParams(agent.slot_, ParamsOf(agent, maxSpeed, avoid, look));
 }
 

@@ -237,11 +237,20 @@ void NavigationWorld::AfterUpdate(World& world) {
     for (NavMeshObstacle* o : obstacles_) SyncObstacle(*o);
     runtime_->UpdateObstacles();
     const float dt = world.time().deltaTime;
-    for (NavAgent* a : agents_) PrepareStep(*a, frame_);
-    if (dt <= 0) return;
-    runtime_->UpdateCrowd(dt);
+    // A far agent is looked at only on the frames its crowd steps.
+    const bool farStep = runtime_->FarStepDue();
+    auto far = [&](const NavAgent& a) { return runtime_->CrowdOf(a.slot_) == nav::NavRuntime::kFarCrowd; };
     for (NavAgent* a : agents_)
-        if (a->slot_ >= 0) ApplyStep(*a, dt);
+        if (farStep || !far(*a)) PrepareStep(*a, frame_);
+    if (dt <= 0) return;
+    const nav::CrowdStep step = runtime_->UpdateCrowd(dt);
+    for (NavAgent* a : agents_)
+        if (a->slot_ >= 0) {
+            if (!far(*a))
+                ApplyStep(*a, dt);
+            else if (step.far)
+                ApplyStep(*a, step.farDt);
+        }
 }
 
 }  // namespace pe

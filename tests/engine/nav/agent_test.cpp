@@ -65,6 +65,46 @@ TEST(NavAgent, ReachesAGoalBehindAWallByGoingRoundIt) {
     EXPECT_NEAR(glm::length(agent->desiredVelocity()), 0, 0.05f);
 }
 
+TEST(NavAgent, ACoarseAgentMovesEveryFourthFrameAndKeepsItsWayWhenItSwitches) {
+    TempDir dir;
+    NavWorld t(dir.path());
+    pe::NavAgent* agent = nullptr;
+    t.Load([&](pe::Scene& s) {
+        WallScene(s);
+        agent = &AddAgent(s, Vec3(-20, 0, -40));
+        agent->speed = 6;
+    });
+    const Vec3 goal(-20, 0, 40);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    float crossedAtX = std::numeric_limits<float>::quiet_NaN();
+    Vec3 previous = agent->object().position();
+    int coarseFrames = 0, coarseMoves = 0, fineFrames = 0, fineMoves = 0;
+    for (int frame = 0; frame < 60 * 60 && agent->remainingDistance() > 0.5f; ++frame) {
+        // Fine for a second, coarse for two, and so on: each switch carries the way it walks.
+        agent->coarseSteering = frame % 180 >= 60;
+        t.Step();
+        const Vec3 p = agent->object().position();
+        const bool moved = Horizontal(p, previous) > 1e-4f;
+        if (frame % 180 > 64 && frame % 180 < 176) {
+            ++coarseFrames;
+            coarseMoves += moved;
+        } else if (frame % 180 > 4 && frame % 180 < 56) {
+            ++fineFrames;
+            fineMoves += moved;
+        }
+        if (previous.z < 0 && p.z >= 0) crossedAtX = p.x;
+        previous = p;
+        EXPECT_EQ(agent->pathStatus(), pe::NavPathStatus::Complete) << "frame " << frame;
+        EXPECT_TRUE(agent->hasPath()) << "frame " << frame;
+    }
+    EXPECT_LT(Horizontal(agent->object().position(), goal), 0.6f);
+    EXPECT_GT(crossedAtX, 30.0f) << "it went through the wall";
+    ASSERT_GT(coarseFrames, 100);
+    EXPECT_NEAR(coarseMoves, coarseFrames / 4.0, coarseFrames * 0.05)
+        << "a coarse agent steps one frame in four";
+    EXPECT_EQ(fineMoves, fineFrames) << "a fine agent steps every frame";
+}
+
 TEST(NavAgent, StopsWithinItsStoppingDistance) {
     struct Case {
         float stoppingDistance;
