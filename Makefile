@@ -1,6 +1,7 @@
 # make play   installs what is missing, builds the release configuration and starts the game
 # make test   installs what is missing, builds and runs the whole test suite
 # make bench  installs what is missing, builds and runs the benchmarks (medians of 5 runs)
+# make work   instructions and cache misses per animal of a hunt frame at 100 and 500 animals (callgrind)
 # make roam   the roaming benchmark beside the Godot 3 headless engine's (installs godot3-server)
 # make asan   the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz   the fuzz targets (libFuzzer, clang), each for a bounded time
@@ -8,7 +9,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps play test bench roam asan fuzz format clean
+.PHONY: deps play test bench work roam asan fuzz format clean
 
 deps:
 	@bash scripts/deps.sh
@@ -30,6 +31,10 @@ test: deps build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	bash scripts/bench.sh build/release
+
+work: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target hunt_bench
+	bash scripts/frame_work.sh build/release
 
 roam: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target roam_bench

@@ -13,8 +13,8 @@ PACKAGES=(
   fonts-dejavu-core libgl1-mesa-dri xvfb xauth
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtinyxml2-dev libpugixml-dev
-  # peak memory of a run (scripts/bench.sh)
-  time
+  # peak memory of a run (scripts/bench.sh), the work of a frame counted (scripts/frame_work.sh)
+  time valgrind
 )
 
 missing=()
