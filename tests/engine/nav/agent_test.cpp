@@ -20,17 +20,24 @@ void WallScene(pe::Scene& s) {
     AddBox(s, Vec3(-10, 1.5f, 0), Vec3(80, 3, 1));
 }
 
-TEST(NavAgent, ReachesAGoalBehindAWallByGoingRoundIt) {
-    TempDir dir;
-    NavWorld t(dir.path());
+// An agent in the south half of the wall scene, 80 m from the goal behind the wall.
+const Vec3 kBehindTheWall(-20, 0, 40);
+pe::NavAgent& LoadWallWalker(NavWorld& t, float stoppingDistance) {
     pe::NavAgent* agent = nullptr;
     t.Load([&](pe::Scene& s) {
         WallScene(s);
         agent = &AddAgent(s, Vec3(-20, 0, -40));
         agent->speed = 6;
-        agent->stoppingDistance = 2;
+        agent->stoppingDistance = stoppingDistance;
     });
-    const Vec3 goal(-20, 0, 40);
+    return *agent;
+}
+
+TEST(NavAgent, ReachesAGoalBehindAWallByGoingRoundIt) {
+    TempDir dir;
+    NavWorld t(dir.path());
+    pe::NavAgent* agent = &LoadWallWalker(t, 2);
+    const Vec3 goal = kBehindTheWall;
     ASSERT_TRUE(agent->isOnNavMesh());
     ASSERT_TRUE(agent->SetDestination(goal));
     EXPECT_TRUE(agent->hasPath()) << "planned at once";
@@ -68,13 +75,8 @@ TEST(NavAgent, ReachesAGoalBehindAWallByGoingRoundIt) {
 TEST(NavAgent, ACoarseAgentMovesEveryFourthFrameAndKeepsItsWayWhenItSwitches) {
     TempDir dir;
     NavWorld t(dir.path());
-    pe::NavAgent* agent = nullptr;
-    t.Load([&](pe::Scene& s) {
-        WallScene(s);
-        agent = &AddAgent(s, Vec3(-20, 0, -40));
-        agent->speed = 6;
-    });
-    const Vec3 goal(-20, 0, 40);
+    pe::NavAgent* agent = &LoadWallWalker(t, 0);
+    const Vec3 goal = kBehindTheWall;
     ASSERT_TRUE(agent->SetDestination(goal));
     float crossedAtX = std::numeric_limits<float>::quiet_NaN();
     Vec3 previous = agent->object().position();
