@@ -374,23 +374,29 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
         .setAabb(proxy, lo - slack, hi + slack, &dispatcher);
 }
 
+bool PhysicsWorld::Impl::FollowAnchor(Actor& a) {
+    const Object* anchor = a.anchor.Get();
+    if (!anchor || anchor->parent() || anchor->belowPoseVersion() != a.anchorBelowVersion) return false;
+    if (anchor->ownPoseVersion() == a.anchorOwnVersion) return true;
+    if (anchor->localScale() != a.anchorScale) return false;
+    a.anchorOwnVersion = anchor->ownPoseVersion();
+    a.object->setWorldTransform(PoseOf(*anchor) * a.fromAnchor);
+    UpdateBounds(a);
+    return true;
+}
+
+void PhysicsWorld::Impl::SetAnchor(Actor& a, Object& root) {
+    a.anchor.Reset(&root);
+    a.anchorOwnVersion = root.ownPoseVersion();
+    a.anchorBelowVersion = root.belowPoseVersion();
+    a.anchorScale = root.localScale();
+    a.fromAnchor = PoseOf(root).inverse() * a.object->getWorldTransform();
+}
+
 void PhysicsWorld::Impl::SyncStandalone(Actor& a) {
+    if (FollowAnchor(a)) return;
     Object& src = *a.source;
-    // The common case, a herd's hit zones and alarm spheres: nothing below the root of the shape's tree
-    // moved since the last full look, so the shape keeps its place relative to the root and follows it
-    // (or stays) without a walk up its parent chain.
-    if (const Object* anchor = a.anchor.Get();
-        anchor && !anchor->parent() && anchor->belowPoseVersion() == a.anchorBelowVersion) {
-        if (anchor->ownPoseVersion() == a.anchorOwnVersion) return;
-        if (anchor->localScale() == a.anchorScale) {
-            a.anchorOwnVersion = anchor->ownPoseVersion();
-            a.object->setWorldTransform(PoseOf(*anchor) * a.fromAnchor);
-            UpdateStandaloneBounds(a);
-            return;
-        }
-    }
     const uint64_t version = src.poseVersion();
-    Object* root = &src.root();
     if (version != a.seenVersion) {
         Part& p = a.parts[0];
         if (src.lossyScale() != p.scale) {
@@ -399,17 +405,13 @@ void PhysicsWorld::Impl::SyncStandalone(Actor& a) {
             return;
         }
         a.object->setWorldTransform(PoseOf(src) * p.local);
-        UpdateStandaloneBounds(a);
+        UpdateBounds(a);
     }
     a.seenVersion = version;
-    a.anchor.Reset(root);
-    a.anchorOwnVersion = root->ownPoseVersion();
-    a.anchorBelowVersion = root->belowPoseVersion();
-    a.anchorScale = root->localScale();
-    a.fromAnchor = PoseOf(*root).inverse() * a.object->getWorldTransform();
+    SetAnchor(a, src.root());
 }
 
-void PhysicsWorld::Impl::UpdateStandaloneBounds(Actor& a) {
+void PhysicsWorld::Impl::UpdateBounds(Actor& a) {
     if (IsStaticGroup(a.group))
         MoveStaticBounds(a);
     else
@@ -422,19 +424,10 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
         return;
     }
     btRigidBody* body = a.rigid();
+    // A kinematic body keeps an anchor as a standalone shape does (a dynamic one never has one): a herd's
+    // hit-zone bodies then cost a few reads each.
     const bool kinematic = body->isKinematicObject();
-    // A kinematic body whose tree did not move below its root follows the root (or stays), as a
-    // standalone shape does: a herd's hit-zone bodies then cost a few reads each.
-    if (const Object* anchor = a.anchor.Get();
-        kinematic && anchor && !anchor->parent() && anchor->belowPoseVersion() == a.anchorBelowVersion) {
-        if (anchor->ownPoseVersion() == a.anchorOwnVersion) return;
-        if (anchor->localScale() == a.anchorScale) {
-            a.anchorOwnVersion = anchor->ownPoseVersion();
-            body->setWorldTransform(PoseOf(*anchor) * a.fromAnchor);
-            dynamics.updateSingleAabb(body);
-            return;
-        }
-    }
+    if (kinematic && FollowAnchor(a)) return;
     Object& src = *a.source;
     // A version is a walk up the parent chain: each is read once here. A part's version less the
     // source's counts only the changes between the two, so a body that moves as a whole leaves its
@@ -483,16 +476,10 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
             if (o == &src) return true;
         return false;
     };
-    if (kinematic && !std::all_of(a.parts.begin(), a.parts.end(), inside)) {
+    if (kinematic && !std::all_of(a.parts.begin(), a.parts.end(), inside))
         a.anchor.Reset();
-    } else if (kinematic) {
-        Object* root = &src.root();
-        a.anchor.Reset(root);
-        a.anchorOwnVersion = root->ownPoseVersion();
-        a.anchorBelowVersion = root->belowPoseVersion();
-        a.anchorScale = root->localScale();
-        a.fromAnchor = PoseOf(*root).inverse() * body->getWorldTransform();
-    }
+    else if (kinematic)
+        SetAnchor(a, src.root());
 }
 
 }  // namespace pe

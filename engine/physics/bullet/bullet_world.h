@@ -163,7 +163,13 @@ struct PhysicsWorld::Impl {
     void SyncAll();
     void SyncActor(bullet::Actor& a);
     void SyncStandalone(bullet::Actor& a);
-    void UpdateStandaloneBounds(bullet::Actor& a);
+    // The common case of a herd: nothing below the root of the actor's tree moved since its anchor was
+    // set, so the actor keeps its place relative to the root and follows it (or stays) without a walk up
+    // its parent chain. False when that does not hold and the actor must be looked at afresh.
+    bool FollowAnchor(bullet::Actor& a);
+    void SetAnchor(bullet::Actor& a, Object& root);
+    // New bounds for a moved standalone actor or body: padded ones for the static groups.
+    void UpdateBounds(bullet::Actor& a);
     // A static collider or trigger that its object moved: its broadphase bounds, padded.
     void MoveStaticBounds(bullet::Actor& a);
     void Place(Collider& c);
