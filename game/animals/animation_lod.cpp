@@ -39,29 +39,34 @@ bool AnimalAnimationLod::ViewPoint(pe::Vec3& out) {
     return true;
 }
 
-float AnimalAnimationLod::FullRateSqrDistance(const pe::Vec3& view) {
+const AnimalAnimationLod::Ranks& AnimalAnimationLod::Rank(const pe::Vec3& view) {
     const double now = world().time().time;
-    if (rankedWorld_ == &world() && now >= rankedAt_ && now < rankedAt_ + checkSeconds)
-        return fullRateSqrDistance_;
+    if (rankedWorld_ == &world() && now >= rankedAt_ && now < rankedAt_ + checkSeconds) return ranks_;
     rankedWorld_ = &world();
     rankedAt_ = now;
-    // Only the distance of the last animal in is kept: a partial sort of a few hundred numbers, a few
+    // Only the distance of the last animal in is kept: partial sorts of a few hundred numbers, a few
     // times a second, in place of ordering the herd every frame.
     sqrDistances_.clear();
     for (const AnimalAnimationLod* lod : herd_)
         if (&lod->world() == &world() && !(lod->animal && lod->animal->IsDead()))
             sqrDistances_.push_back(pe::SqrDistance(view, lod->object().position()));
-    const std::size_t count = static_cast<std::size_t>(std::max(fullRateCount, 0));
-    if (sqrDistances_.size() <= count) {
-        fullRateSqrDistance_ = std::numeric_limits<float>::infinity();
-    } else if (count == 0) {
-        fullRateSqrDistance_ = -1;
-    } else {
-        auto last = sqrDistances_.begin() + static_cast<std::ptrdiff_t>(count - 1);
-        std::nth_element(sqrDistances_.begin(), last, sqrDistances_.end());
-        fullRateSqrDistance_ = *last;
-    }
-    return fullRateSqrDistance_;
+    const auto fine = static_cast<std::size_t>(std::max(fineSteeringCount, 0));
+    const auto full = static_cast<std::size_t>(std::max(fullRateCount, 0));
+    // The larger count first: its partition leaves the nearest in front, where the smaller one looks.
+    const std::size_t larger = std::max(fine, full);
+    const float largerCut = NthSqrDistance(sqrDistances_.size(), larger);
+    const float smallerCut = NthSqrDistance(std::min(sqrDistances_.size(), larger), std::min(fine, full));
+    ranks_.fineSteeringSqrDistance = fine >= full ? largerCut : smallerCut;
+    ranks_.fullRateSqrDistance = fine >= full ? smallerCut : largerCut;
+    return ranks_;
+}
+
+float AnimalAnimationLod::NthSqrDistance(std::size_t among, std::size_t count) {
+    if (sqrDistances_.size() <= count) return std::numeric_limits<float>::infinity();
+    if (count == 0) return -1;
+    const auto last = sqrDistances_.begin() + static_cast<std::ptrdiff_t>(count - 1);
+    std::nth_element(sqrDistances_.begin(), last, sqrDistances_.begin() + static_cast<std::ptrdiff_t>(among));
+    return *last;
 }
 
 void AnimalAnimationLod::OnUpdate() {
@@ -76,10 +81,10 @@ void AnimalAnimationLod::OnUpdate() {
     if (!ViewPoint(view)) return;
     const float sqrDistance = pe::SqrDistance(view, object().position());
     const bool near = sqrDistance < cullDistanceM * cullDistanceM;
-    if (agent) agent->coarseSteering = !near;
+    const Ranks& ranks = Rank(view);
+    if (agent) agent->coarseSteering = !near || sqrDistance > ranks.fineSteeringSqrDistance;
     if (!animator) return;
     if (animator->enabled() != near) animator->SetEnabled(near);
     if (!near) return;
-    const bool fullRate = sqrDistance <= FullRateSqrDistance(view);
-    animator->SetUpdateInterval(fullRate ? 0 : reducedRateSeconds);
+    animator->SetUpdateInterval(sqrDistance <= ranks.fullRateSqrDistance ? 0 : reducedRateSeconds);
 }

@@ -2,9 +2,11 @@
 // Animation culling: an animal far from the view stops posing its body (its animator is switched off)
 // and starts again when it comes back within range; out there it also steers round the herd more coarsely.
 // Within range only the nearest few living animals pose every frame; the rest of a crowded valley poses a
-// few times a second, which at those distances reads as the same walk. The hunt then pays for the bodies
-// the player can make out, not for the whole valley. A dead animal's animator is left as its death left
-// it, posing every frame.
+// few times a second, which at those distances reads as the same walk. Likewise only the nearest few
+// dozen steer finely: in a crowded valley those beyond them steer coarsely even within range. The hunt then
+// pays for the bodies the player can make out, not for the whole valley. A dead animal's animator is left as
+// its death left it, posing every frame.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,6 +29,9 @@ class AnimalAnimationLod : public pe::Component {
     // The nearest this many living animals pose every frame (one ranking serves the herd: give all the same).
     int fullRateCount = 20;
     float reducedRateSeconds = 0.1f;  // how often the others within cullDistanceM pose
+    // The nearest this many living animals within cullDistanceM steer finely, the others coarsely (one
+    // ranking serves the herd: give all the same).
+    int fineSteeringCount = 60;
     pe::Ref<pe::Animator> animator;
     pe::Ref<pe::NavAgent> agent;  // steers coarsely while beyond cullDistanceM
     pe::Ref<VnAnimalsLogic> animal;
@@ -40,9 +45,16 @@ class AnimalAnimationLod : public pe::Component {
     bool ViewPoint(pe::Vec3& out);
 
   private:
-    // The squared distance within which an animal is among the nearest fullRateCount living ones, ranked
-    // afresh once every checkSeconds for the whole herd.
-    float FullRateSqrDistance(const pe::Vec3& view);
+    // The squared distances within which an animal is among the nearest fullRateCount, and the nearest
+    // fineSteeringCount, living ones; ranked afresh once every checkSeconds for the whole herd.
+    struct Ranks {
+        float fullRateSqrDistance;
+        float fineSteeringSqrDistance;
+    };
+    const Ranks& Rank(const pe::Vec3& view);
+    // The squared distance of the count-th nearest among the first `among` of the herd's distances (which
+    // hold its nearest `among`); infinity when the herd has no more than `count`, -1 when `count` is 0.
+    static float NthSqrDistance(std::size_t among, std::size_t count);
 
     float untilCheck_ = 0;
     // Shared by every animal of the run; empty once its object is destroyed, and then searched again.
@@ -53,5 +65,5 @@ class AnimalAnimationLod : public pe::Component {
     static inline std::vector<float> sqrDistances_;
     static inline const pe::World* rankedWorld_ = nullptr;
     static inline double rankedAt_ = 0;
-    static inline float fullRateSqrDistance_ = 0;
+    static inline Ranks ranks_{};
 };

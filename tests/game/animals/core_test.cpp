@@ -170,23 +170,32 @@ TEST(AnimalAnimationLod, AFarAnimalStandsStillAndSteersCoarselyUntilThePlayerCom
 
 }  // namespace
 
-TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameTheRestWithinRangeLessOften) {
+TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameAndSteerFinely) {
     HuntRange range({.playerAt = pe::Vec3(0, 0, 0)});
     struct Case {
         float distanceM;
         bool posed;
         bool everyFrame;
+        bool coarse;
     };
-    // Two may pose every frame; the dead one nearest of all does not take a place.
-    const Case cases[] = {
-        {12, true, true}, {25, true, true}, {40, true, false}, {60, true, false}, {130, false, false}};
+    // Two may pose every frame and three steer finely; the dead one nearest of all takes no place.
+    const Case cases[] = {{12, true, true, false},
+                          {25, true, true, false},
+                          {40, true, false, false},
+                          {60, true, false, true},
+                          {130, false, false, true}};
     pe::Object& dead = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 6));
     std::vector<pe::Animator*> animators;
+    std::vector<pe::NavAgent*> agents;
     for (const Case& c : cases) {
         pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, c.distanceM));
         animators.push_back(animal.GetComponentInChildren<pe::Animator>());
+        agents.push_back(animal.GetComponent<pe::NavAgent>());
     }
-    for (auto* lod : range.world().FindObjectsOfType<AnimalAnimationLod>()) lod->fullRateCount = 2;
+    for (auto* lod : range.world().FindObjectsOfType<AnimalAnimationLod>()) {
+        lod->fullRateCount = 2;
+        lod->fineSteeringCount = 3;
+    }
     range.Step();
     dead.GetComponent<VnAnimalsLogic>()->state = VnAnimalsLogic::State::Death;
     range.StepSeconds(0.6);
@@ -196,6 +205,7 @@ TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameTheRestWithinR
         if (cases[i].posed) {
             EXPECT_EQ(animators[i]->updateInterval() == 0, cases[i].everyFrame);
         }
+        EXPECT_EQ(agents[i]->coarseSteering, cases[i].coarse);
     }
 
     // The hunter walks over to the far end: the ranking follows within a check or two.
@@ -204,4 +214,6 @@ TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameTheRestWithinR
     EXPECT_EQ(animators[3]->updateInterval(), 0.0f);  // 10 m away now
     EXPECT_GT(animators[0]->updateInterval(), 0.0f);  // 58 m
     EXPECT_TRUE(animators[4]->enabled());             // 60 m
+    EXPECT_FALSE(agents[3]->coarseSteering);
+    EXPECT_TRUE(agents[0]->coarseSteering) << "fourth nearest now";
 }
