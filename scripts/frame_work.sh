@@ -21,11 +21,18 @@ wait
 per_animal() {
   local n=$1 out=$tmp/$1.out
   local frames
-  frames=$(awk '/^cfn=.*World::Frame\(double\)/ { getline; split($1, c, "="); s += c[2] } END { print s }' "$out")
+  # Callgrind names a function in full once and by its number after that.
+  frames=$(awk '
+    match($0, /\([0-9]+\) pe::World::Frame\(double\)/) { id = substr($0, RSTART, index(substr($0, RSTART), ")")) }
+    id != "" && index($0, "cfn=" id) == 1 { getline; split($1, c, "="); s += c[2] }
+    END { print s + 0 }' "$out")
+  [ "$frames" -gt 0 ] || { echo "no frames counted for $n animals; see $tmp/$n.log"; tail -5 "$tmp/$n.log"; exit 1; }
   awk -v n="$n" -v f="$frames" '/^summary:/ { printf "%d %.0f %.1f\n", f, $2 / f / n, ($6 + $7) / f / n }' "$out"
 }
-read -r f100 ir100 miss100 < <(per_animal 100)
-read -r f500 ir500 miss500 < <(per_animal 500)
+counts100=$(per_animal 100)
+counts500=$(per_animal 500)
+read -r f100 ir100 miss100 <<<"$counts100"
+read -r f500 ir500 miss500 <<<"$counts500"
 printf '%-8s %8s %22s %24s\n' animals frames "instructions/animal" "D1 misses/animal"
 printf '%-8s %8d %22.0f %24.1f\n' 100 "$f100" "$ir100" "$miss100" 500 "$f500" "$ir500" "$miss500"
 awk -v a="$ir100" -v b="$ir500" -v c="$miss100" -v d="$miss500" \
