@@ -257,10 +257,16 @@ TEST(Death, TheRagdollTakesTheLiveBodysPoseAndStartsAtRest) {
     EXPECT_FALSE(logic.agent->enabled());
     EXPECT_TRUE(animal.GetComponentInChildren<pe::NavMeshObstacle>(true)->enabled());
 
-    // The ragdoll falls under physics from there.
+    // The ragdoll falls under physics from there; the hit zones' body stays kinematic where the animal
+    // stood.
     const float hipsBefore = logic.deadHips[1]->position().y;
+    pe::Object* zones = animal.FindChild("HitZones");
+    ASSERT_NE(zones, nullptr);
+    const pe::Vec3 zonesAt = zones->position();
     range.StepSeconds(1.5);
     EXPECT_LT(logic.deadHips[1]->position().y, hipsBefore - 0.05f);
+    EXPECT_EQ(zones->position(), zonesAt);
+    EXPECT_TRUE(zones->GetComponent<pe::Rigidbody>()->isKinematic());
 }
 
 }  // namespace
