@@ -132,6 +132,10 @@ std::shared_ptr<const pe::Sprite> SpriteOf(pe::Resources& r, const char* name) {
 
 }  // namespace
 
+void HitZonesWithBody::SetZonesActive(bool active) {
+    if (pe::Object* z = zones.Get(); z && !z->destroying()) z->SetActive(active);
+}
+
 void BuildDinosaur(pe::Object& root, art::Species species) {
     const SpeciesSettings& s = DinosaurSettings(species);
     pe::Scene& scene = root.scene();
@@ -162,6 +166,7 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     pe::Object& zones = scene.Create("HitZones", &root);
     zones.AddComponent<pe::Rigidbody>().SetKinematic(true);
     AddHitZones(zones, dead, resources);
+    body.AddComponent<HitZonesWithBody>().zones = &zones;
 
     auto& animator = body.AddComponent<pe::Animator>();
     animator.SetController(ControllerFor(species));

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "content/art/animals.h"
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/core/template.h"
 
 namespace pe {
@@ -40,6 +42,18 @@ struct SpeciesSettings {
 // The settings of the five dinosaurs.
 const SpeciesSettings& DinosaurSettings(art::Species species);
 bool IsDinosaur(art::Species species);
+
+// On the live body: its hit zones, which sit beside it so that the two bodies' node lists stay twins, are
+// active exactly while it is, and so leave with it when the dead body takes its place.
+class HitZonesWithBody final : public pe::Component {
+  public:
+    pe::Ref<pe::Object> zones;
+    void OnEnable() override { SetZonesActive(true); }
+    void OnDisable() override { SetZonesActive(false); }
+
+  private:
+    void SetZonesActive(bool active);
+};
 
 // Fills `root` (named after the species) as the species' template does.
 void BuildDinosaur(pe::Object& root, art::Species species);

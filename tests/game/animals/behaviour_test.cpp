@@ -257,16 +257,21 @@ TEST(Death, TheRagdollTakesTheLiveBodysPoseAndStartsAtRest) {
     EXPECT_FALSE(logic.agent->enabled());
     EXPECT_TRUE(animal.GetComponentInChildren<pe::NavMeshObstacle>(true)->enabled());
 
-    // The ragdoll falls under physics from there; the hit zones' body stays kinematic where the animal
-    // stood.
-    const float hipsBefore = logic.deadHips[1]->position().y;
+    // The hit zones leave with the live body: nothing of the standing animal is left for a shot to
+    // strike or for the ragdoll to fall against.
     pe::Object* zones = animal.FindChild("HitZones");
     ASSERT_NE(zones, nullptr);
-    const pe::Vec3 zonesAt = zones->position();
+    EXPECT_FALSE(zones->activeInHierarchy());
+    auto* physics = range.world().Service<pe::PhysicsWorld>();
+    for (const pe::Ref<pe::Object>& node : logic.hips)
+        for (const pe::RaycastHit& hit :
+             physics->RaycastAll(node->position() + pe::Vec3(0, 5, 0), pe::Vec3(0, -1, 0), 10))
+            EXPECT_NE(hit.object()->parent(), zones) << node->name;
+
+    // The ragdoll falls under physics from there.
+    const float hipsBefore = logic.deadHips[1]->position().y;
     range.StepSeconds(1.5);
     EXPECT_LT(logic.deadHips[1]->position().y, hipsBefore - 0.05f);
-    EXPECT_EQ(zones->position(), zonesAt);
-    EXPECT_TRUE(zones->GetComponent<pe::Rigidbody>()->isKinematic());
 }
 
 }  // namespace
