@@ -9,6 +9,7 @@
 #include <DetourTileCache.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cstring>
 #include <utility>
@@ -137,7 +138,7 @@ struct NavRuntime::Impl {
     dtNavMesh* navMesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     // [0] steps every frame, [1] (made when first needed) once in kFarStepFrames.
-    std::vector<dtCrowd*> crowds;
+    std::array<dtCrowd*, 2> crowds{};
     float farPending = 0;  // the time the far crowd has not stepped yet
     int untilFarStep = 0;  // updates before the far crowd's next step
     int stride = 1;        // crowd c's agent i has slot c * stride + i
@@ -194,6 +195,13 @@ struct NavRuntime::Impl {
 
     // A crowd on the mesh with our filter and sampling patterns; null when it cannot be made.
     dtCrowd* MakeCrowd() const;
+    // Crowd `crowd`, made when first needed; null for no such crowd or one that cannot be made.
+    dtCrowd* Crowd(int crowd) {
+        if (crowd < 0 || crowd >= static_cast<int>(crowds.size())) return nullptr;
+        dtCrowd*& c = crowds[static_cast<std::size_t>(crowd)];
+        if (!c) c = MakeCrowd();
+        return c;
+    }
     // The crowd of a slot and the agent's index in it; null for a slot of no crowd.
     dtCrowd* CrowdOf(int slot, int& index) const {
         if (slot < 0) return nullptr;
@@ -321,9 +329,7 @@ std::unique_ptr<NavRuntime> NavRuntime::Create(const NavTileSet& tiles, const Na
     }
     m.filter.setIncludeFlags(kWalkFlag);
     m.stride = std::max(options.maxAgents, 1);
-    m.crowds.assign(2, nullptr);
-    m.crowds[0] = m.MakeCrowd();
-    if (!m.crowds[0]) {
+    if (!m.Crowd(kNearCrowd)) {
         error = "cannot set up the crowd";
         return nullptr;
     }
@@ -517,9 +523,7 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, float maxRadius) {
 
 int NavRuntime::AddAgent(const Vec3& position, const CrowdAgentParams& params, int crowd) {
     Impl& m = *impl_;
-    if (crowd != kNearCrowd && crowd != kFarCrowd) return -1;
-    auto& c = m.crowds[static_cast<std::size_t>(crowd)];
-    if (!c) c = m.MakeCrowd();
+    dtCrowd* c = m.Crowd(crowd);
     if (!c) return -1;
     const dtCrowdAgentParams p = ToDetour(params, m.maxAgentRadius);
     const int index = c->addAgent(Ptr(position), &p);
@@ -536,9 +540,7 @@ int NavRuntime::CrowdOf(int slot) const { return slot < 0 ? -1 : slot / impl_->s
 int NavRuntime::MoveAgent(int slot, int crowd) {
     Impl& m = *impl_;
     const dtCrowdAgent* from = m.AgentAt(slot);
-    if (!from || crowd == CrowdOf(slot) || (crowd != kNearCrowd && crowd != kFarCrowd)) return slot;
-    auto& into = m.crowds[static_cast<std::size_t>(crowd)];
-    if (!into) into = m.MakeCrowd();
+    dtCrowd* into = from && crowd != CrowdOf(slot) ? m.Crowd(crowd) : nullptr;
     if (!into) return slot;
     const int index = into->addAgent(from->npos, &from->params);
     if (index < 0) return slot;
