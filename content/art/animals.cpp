@@ -1,6 +1,9 @@
 #include "content/art/animals.h"
 
+#include <array>
 #include <functional>
+#include <iterator>
+#include <mutex>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -314,34 +317,63 @@ std::vector<std::string> AnimalNodeNames(Species species) {
     return out;
 }
 
+namespace {
+
+// A species' built body: its nodes and the mesh every untinted model of it draws. A herd of one species
+// shares the mesh (and so its vertex buffer) rather than each animal building and keeping its own copy,
+// which for a dinosaur is a few hundred kilobytes and most of what instancing one costs.
+struct BuiltBody {
+    std::vector<Node> nodes;
+    std::shared_ptr<pe::Mesh> mesh;
+};
+
+const BuiltBody& BodyOf(Species species) {
+    static std::mutex mutex;
+    static std::array<std::unique_ptr<BuiltBody>, std::size(kAllSpecies)> built;
+    const std::lock_guard lock(mutex);
+    auto& slot = built[static_cast<std::size_t>(species)];
+    if (!slot) {
+        Skeleton s;
+        BuildBody(s, detail::PlanOf(species));
+        pe::Mesh& mesh = s.mesh();
+        mesh.name = SpeciesName(species);
+        slot = std::make_unique<BuiltBody>(BuiltBody{s.nodes(), Share(std::move(mesh))});
+    }
+    return *slot;
+}
+
+}  // namespace
+
 pe::Object& BuildAnimal(pe::Scene& scene, Species species, const AnimalOptions& options, pe::Object* parent) {
-    const Plan& plan = detail::PlanOf(species);
-    Skeleton s;
-    BuildBody(s, plan);
+    const BuiltBody& built = BodyOf(species);
+    const std::vector<Node>& nodes = built.nodes;
 
     pe::Object& root = scene.Create(SpeciesName(species), parent);
     root.layer = options.layer;
     root.SetLocalScale(Vec3(options.scale));
     std::vector<pe::Object*> objects;
-    for (const Node& n : s.nodes()) {
+    for (const Node& n : nodes) {
         pe::Object* p = n.parent < 0 ? &root : objects[n.parent];
         pe::Object& o = scene.Create(n.name, p);
         o.layer = options.layer;
-        o.SetLocalPosition(n.parent < 0 ? n.position : n.position - s.nodes()[n.parent].position);
+        o.SetLocalPosition(n.parent < 0 ? n.position : n.position - nodes[n.parent].position);
         objects.push_back(&o);
     }
-    pe::Mesh& mesh = s.mesh();
-    mesh.name = SpeciesName(species);
-    if (options.tint != Color(1)) mesh.Tint(options.tint);
     auto& renderer = root.AddComponent<pe::SkinnedMeshRenderer>();
-    renderer.mesh = Share(std::move(mesh));
+    renderer.mesh = built.mesh;
+    if (options.tint != Color(1)) {
+        // A coat variation is this model's own copy.
+        pe::Mesh tinted = *built.mesh;
+        tinted.Tint(options.tint);
+        renderer.mesh = Share(std::move(tinted));
+    }
     renderer.material = palette::VertexColored();
     for (pe::Object* o : objects) renderer.bones.emplace_back(o);
     renderer.Bind();
 
     if (options.ragdoll) {
         const float density = species == Species::Fox || species == Species::Deer ? 900.0f : 950.0f;
-        for (std::size_t i = 0; i < objects.size(); ++i) AddRagdoll(*objects[i], s.nodes()[i].shape, density);
+        for (std::size_t i = 0; i < objects.size(); ++i) AddRagdoll(*objects[i], nodes[i].shape, density);
         pe::JointRagdoll(*objects[0]);
     }
     return root;

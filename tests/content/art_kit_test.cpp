@@ -36,10 +36,11 @@ TEST(ArtKit, AnimalsAndTheirRagdollsShareNodesInOneOrder) {
     for (art::Species sp : art::kAllSpecies) {
         SCOPED_TRACE(art::SpeciesName(sp));
         World w;
-        pe::Object *body = nullptr, *ragdoll = nullptr;
+        pe::Object *body = nullptr, *ragdoll = nullptr, *tinted = nullptr;
         w.Build([&](pe::Scene& s) {
             body = &art::BuildAnimal(s, sp);
             ragdoll = &art::BuildAnimal(s, sp, {.ragdoll = true});
+            tinted = &art::BuildAnimal(s, sp, {.tint = pe::Color(0.5f, 0.5f, 0.5f, 1)});
         });
         const auto names = art::AnimalNodeNames(sp);
         EXPECT_EQ(NamesBelow(*body), names);
@@ -57,6 +58,13 @@ TEST(ArtKit, AnimalsAndTheirRagdollsShareNodesInOneOrder) {
         for (const pe::Vertex& v : skin->mesh->vertices) ASSERT_LT(v.bone, skin->bones.size());
         // Standing on the ground, not under or far above it.
         EXPECT_NEAR(skin->mesh->bounds().min.y, 0, 0.15f * skin->mesh->bounds().max.y);
+        // Models of a species draw one mesh; a coat variation gets its own, leaving the shared one as it was.
+        EXPECT_EQ(ragdoll->GetComponent<pe::SkinnedMeshRenderer>()->mesh, skin->mesh);
+        const uint32_t shared = skin->mesh->vertices.front().color;
+        const auto& tintedMesh = tinted->GetComponent<pe::SkinnedMeshRenderer>()->mesh;
+        EXPECT_NE(tintedMesh, skin->mesh);
+        EXPECT_NE(tintedMesh->vertices.front().color, shared);
+        EXPECT_EQ(skin->mesh->vertices.front().color, shared);
     }
 }
 
