@@ -162,9 +162,13 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     dead.name = "DeadBody";
     pe::SetRagdollKinematic(dead, false);
     dead.SetActive(false);
-    // The zones ride one kinematic body: a single compound for the physics to move, bound and pair.
+    // The zones ride one body: a single compound for the physics to move and bound. Only shots, sweeps and
+    // overlap tests look for them, so it is query-only: the step never moves, bounds or pairs a herd of
+    // them, and a living animal does not shove the bodies falling about it.
     pe::Object& zones = scene.Create("HitZones", &root);
-    zones.AddComponent<pe::Rigidbody>().SetKinematic(true);
+    auto& zonesBody = zones.AddComponent<pe::Rigidbody>();
+    zonesBody.SetKinematic(true);
+    zonesBody.SetQueryOnly(true);
     AddHitZones(zones, dead, resources);
     body.AddComponent<HitZonesWithBody>().zones = &zones;
 

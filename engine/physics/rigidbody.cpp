@@ -44,6 +44,12 @@ void Rigidbody::SetKinematic(bool kinematic) {
     SettingsChanged();
 }
 
+void Rigidbody::SetQueryOnly(bool queryOnly) {
+    if (queryOnly_ == queryOnly) return;
+    queryOnly_ = queryOnly;
+    SettingsChanged();
+}
+
 void Rigidbody::SetUseGravity(bool use) {
     useGravity_ = use;
     SettingsChanged();

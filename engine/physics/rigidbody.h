@@ -28,6 +28,12 @@ class Rigidbody final : public Component {
     // A kinematic body follows its object's transform and pushes dynamic bodies; physics does not move it.
     bool isKinematic() const { return kinematic_; }
     void SetKinematic(bool kinematic);
+    // A query-only body is found by rays, sweeps and overlap tests but takes no part in the step: it
+    // follows its object as a kinematic body does, pushes nothing and reports no contact, and reads as
+    // still. A herd's hit zones are such bodies, so a step with hundreds of animals has none of them to
+    // move, bound and pair.
+    bool isQueryOnly() const { return queryOnly_; }
+    void SetQueryOnly(bool queryOnly);
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
     // Damping of linear and angular velocity, 0..1 of the velocity lost per second.
@@ -63,6 +69,7 @@ class Rigidbody final : public Component {
 
     float mass_ = 1;
     bool kinematic_ = false;
+    bool queryOnly_ = false;
     bool useGravity_ = true;
     float drag_ = 0;
     float angularDrag_ = 0.05f;

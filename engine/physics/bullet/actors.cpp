@@ -50,18 +50,23 @@ int PhysicsWorld::Impl::NewActor() {
 void PhysicsWorld::Impl::FreeActor(int index) {
     auto& slot = actors[static_cast<std::size_t>(index)];
     if (slot->ownRay) std::erase(terrains, index);
-    if (slot->inWorld) {
-        if (slot->kind == ActorKind::Body)
-            dynamics.removeRigidBody(slot->rigid());
-        else if (slot->queryOnly())
-            queryWorld.removeCollisionObject(slot->object.get());
-        else
-            dynamics.removeCollisionObject(slot->object.get());
-    }
+    TakeOut(*slot);
+    if (slot->kind == ActorKind::Body) dynamicBodiesStale = true;
     // The object goes before the shapes it points at.
     slot->object.reset();
     slot.reset();
     freeActors.push_back(index);
+}
+
+void PhysicsWorld::Impl::TakeOut(Actor& a) {
+    if (!a.inWorld) return;
+    if (a.queryOnly())
+        queryWorld.removeCollisionObject(a.object.get());
+    else if (a.kind == ActorKind::Body)
+        dynamics.removeRigidBody(a.rigid());
+    else
+        dynamics.removeCollisionObject(a.object.get());
+    a.inWorld = false;
 }
 
 Collider* PhysicsWorld::Impl::PartCollider(const Actor& a, int childIndex) const {
@@ -302,7 +307,8 @@ void PhysicsWorld::Impl::ApplySettings(Actor& a) {
     btRigidBody* body = a.rigid();
     a.anchor.Reset();  // the next sync looks afresh
     const Rigidbody& rb = *a.body;
-    const bool kinematic = rb.isKinematic();
+    const bool queryOnly = rb.isQueryOnly();
+    const bool kinematic = MovedByTransform(rb);
     int flags = body->getCollisionFlags() &
                 ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -314,16 +320,17 @@ void PhysicsWorld::Impl::ApplySettings(Actor& a) {
     body->setMassProps(kinematic ? 0 : rb.mass(), inertia);
     body->updateInertiaTensor();
     body->setDamping(rb.drag(), rb.angularDrag());
-    const int group = kinematic ? kKinematic : kDynamic;
-    if (a.inWorld && a.group != group) {
-        dynamics.removeRigidBody(body);
-        a.inWorld = false;
-    }
+    const int group = queryOnly ? kQueryOnly : kinematic ? kKinematic : kDynamic;
+    if (a.group != group) TakeOut(a);
     a.group = group;
     if (!a.inWorld) {
-        dynamics.addRigidBody(body, group, MaskOf(group));
+        if (queryOnly)
+            queryWorld.addCollisionObject(body, group, MaskOf(group));
+        else
+            dynamics.addRigidBody(body, group, MaskOf(group));
         a.inWorld = true;
     }
+    dynamicBodiesStale = true;
     if (rb.useGravity()) {
         body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         body->setGravity(ToBt(gravity));
@@ -339,7 +346,7 @@ void PhysicsWorld::Impl::ApplySettings(Actor& a) {
         body->forceActivationState(ACTIVE_TAG);
         body->activate(true);
     }
-    dynamics.updateSingleAabb(body);
+    (queryOnly ? static_cast<btCollisionWorld&>(queryWorld) : dynamics).updateSingleAabb(body);
     UpdateJointsEnabled(Access::Actor(*a.body));
 }
 
@@ -467,7 +474,7 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
             body->setInterpolationWorldTransform(pose);
             body->activate(true);
         }
-        dynamics.updateSingleAabb(body);
+        UpdateBounds(a);
     }
     // A part whose object has left the body's tree (a collider is not told of a new parent) moves on its
     // own: such a body is always looked at part by part.

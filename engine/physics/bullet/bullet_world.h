@@ -37,6 +37,9 @@ inline bool IsStaticGroup(int group) {
     return group == kStaticSolid || group == kStaticTrigger || group == kQueryOnly;
 }
 
+// A body that physics does not move: kinematic, or found only by queries.
+inline bool MovedByTransform(const Rigidbody& b) { return b.isKinematic() || b.isQueryOnly(); }
+
 inline btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
 inline Vec3 ToVec(const btVector3& v) {
     return Vec3(static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z()));
@@ -138,6 +141,10 @@ struct PhysicsWorld::Impl {
     Vec3 gravity{0, -9.81f, 0};
 
     std::vector<std::unique_ptr<bullet::Actor>> actors;  // null: a free slot
+    // The bodies that physics moves (indices into actors), listed afresh once a body comes, goes or
+    // changes its kind.
+    std::vector<int> dynamicBodies;
+    bool dynamicBodiesStale = true;
     std::vector<int> freeActors;
     std::vector<bullet::JointLink> links;
     std::vector<Ref<Collider>> pendingColliders;
@@ -181,6 +188,8 @@ struct PhysicsWorld::Impl {
     void ApplySettings(bullet::Actor& a);
     int NewActor();
     void FreeActor(int index);
+    // Out of whichever collision world holds it.
+    void TakeOut(bullet::Actor& a);
     Rigidbody* NearestBody(const Collider& c) const;
     void Requeue(Collider& c);
     void MarkChanged(int bodyIndex);

@@ -100,7 +100,7 @@ PhysicsStats PhysicsWorld::stats() const {
         s.colliders += static_cast<int>(a->parts.size());
         if (a->kind == ActorKind::Body) {
             ++s.bodies;
-            if (!a->body->isKinematic() && a->object->isActive()) ++s.awakeBodies;
+            if (!MovedByTransform(*a->body) && a->object->isActive()) ++s.awakeBodies;
         }
     }
     for (const auto& l : impl_->links)

@@ -32,11 +32,20 @@ void PhysicsWorld::FixedStep(World& world, float dt) {
 void PhysicsWorld::Impl::Step(float dt) {
     Flush();
     SyncAll();
-    for (auto& a : actors)
-        if (a && a->kind == ActorKind::Body) {
-            a->linearBefore = a->rigid()->getLinearVelocity();
-            a->angularBefore = a->rigid()->getAngularVelocity();
-        }
+    if (dynamicBodiesStale) {
+        // Only bodies that physics moves have motion to keep and poses to write back: a herd's kinematic
+        // and query-only bodies are not looked at again this step.
+        dynamicBodiesStale = false;
+        dynamicBodies.clear();
+        for (std::size_t i = 0; i < actors.size(); ++i)
+            if (const Actor* a = actors[i].get(); a && a->kind == ActorKind::Body && a->group == kDynamic)
+                dynamicBodies.push_back(static_cast<int>(i));
+    }
+    for (int i : dynamicBodies) {
+        Actor& a = *actors[static_cast<std::size_t>(i)];
+        a.linearBefore = a.rigid()->getLinearVelocity();
+        a.angularBefore = a.rigid()->getAngularVelocity();
+    }
     // One step of exactly dt: the world already runs at a fixed step.
     dynamics.stepSimulation(dt, 0, dt);
     WriteBack();
@@ -46,9 +55,9 @@ void PhysicsWorld::Impl::Step(float dt) {
 
 void PhysicsWorld::Impl::WriteBack() {
     std::vector<std::pair<int, Actor*>> moving;
-    for (auto& a : actors)
-        if (a && a->kind == ActorKind::Body && !a->body->isKinematic() && a->object->isActive())
-            moving.emplace_back(Depth(*a->source), a.get());
+    for (int i : dynamicBodies)
+        if (Actor* a = actors[static_cast<std::size_t>(i)].get(); a->object->isActive())
+            moving.emplace_back(Depth(*a->source), a);
     // Parents first: a child's world pose is only right once its parent has moved.
     std::stable_sort(moving.begin(), moving.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -70,6 +79,8 @@ btVector3 PhysicsWorld::Impl::VelocityAt(const Actor& a, const btVector3& point)
     }
     if (a.kind != ActorKind::Body) return btVector3(0, 0, 0);
     btVector3 r = point - a.object->getWorldTransform().getOrigin();
+    // A kinematic body's motion is what its transform did over this step.
+    if (a.group != kDynamic) return a.rigid()->getLinearVelocity() + a.rigid()->getAngularVelocity().cross(r);
     return a.linearBefore + a.angularBefore.cross(r);
 }
 
@@ -120,7 +131,7 @@ void Access::WriteMotion(PhysicsWorld& w, Rigidbody& b, const Vec3* linear, cons
     if (!body) return;  // applied when the body is built
     if (linear) body->setLinearVelocity(ToBt(*linear));
     if (angular) body->setAngularVelocity(ToBt(*angular));
-    if (!b.isKinematic() && !b.sleepRequested_) body->activate(true);
+    if (!MovedByTransform(b) && !b.sleepRequested_) body->activate(true);
 }
 
 void Access::Push(PhysicsWorld& w, Rigidbody& b, const Vec3& force, const Vec3& torque, ForceMode mode) {
@@ -128,7 +139,7 @@ void Access::Push(PhysicsWorld& w, Rigidbody& b, const Vec3& force, const Vec3& 
     // A body made this frame is built on first use, so a push right after spawning lands.
     if (Pending(b)) impl.Flush();
     btRigidBody* body = BodyOf(impl, b);
-    if (!body || b.isKinematic()) return;
+    if (!body || MovedByTransform(b)) return;
     b.sleepRequested_ = false;
     body->activate(true);
     const btVector3 f = ToBt(force), t = ToBt(torque);
@@ -155,7 +166,7 @@ void Access::Push(PhysicsWorld& w, Rigidbody& b, const Vec3& force, const Vec3& 
 
 void Access::SetSleeping(PhysicsWorld& w, Rigidbody& b, bool sleeping) {
     btRigidBody* body = BodyOf(Of(w), b);
-    if (!body || b.isKinematic()) return;
+    if (!body || MovedByTransform(b)) return;
     if (sleeping) {
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
@@ -169,7 +180,7 @@ void Access::SetSleeping(PhysicsWorld& w, Rigidbody& b, bool sleeping) {
 bool Access::IsSleeping(PhysicsWorld& w, const Rigidbody& b) {
     btRigidBody* body = BodyOf(Of(w), b);
     if (!body) return b.sleepRequested_;
-    return !b.isKinematic() && body->getActivationState() == ISLAND_SLEEPING;
+    return !MovedByTransform(b) && body->getActivationState() == ISLAND_SLEEPING;
 }
 
 // --- joints
@@ -283,7 +294,7 @@ void PhysicsWorld::Impl::DropJointsOf(int actor) {
 void PhysicsWorld::Impl::UpdateJointsEnabled(int actor) {
     auto still = [&](int index) {
         const Actor* a = ActorAt(index);
-        return !a || a->body->isKinematic();
+        return !a || MovedByTransform(*a->body);
     };
     // Between two bodies that physics does not move a joint has nothing to do.
     for (auto& l : links)

@@ -93,15 +93,27 @@ TEST(Trigger, ACallbackMayDestroyWhatEnteredIt) {
 }
 
 TEST(QueryOnly, AQueryOnlyColliderIsFoundByQueriesButTouchesAndReportsNothing) {
-    for (bool trigger : {true, false}) {
-        SCOPED_TRACE(trigger ? "a query-only trigger" : "a query-only solid");
+    enum class Kind { Trigger, Solid, Body };
+    for (Kind kind : {Kind::Trigger, Kind::Solid, Kind::Body}) {
+        const bool trigger = kind == Kind::Trigger;
+        SCOPED_TRACE(trigger               ? "a query-only trigger"
+                     : kind == Kind::Solid ? "a query-only solid"
+                                           : "a query-only body");
         Crossing t;
         auto* box = t.zone->GetComponent<pe::BoxCollider>();
         box->SetTrigger(trigger);
-        box->SetQueryOnly(true);
+        pe::Rigidbody* zoneBody = nullptr;
+        if (kind == Kind::Body) {
+            // A body with gravity, not kinematic: being query-only alone keeps it where its object is.
+            zoneBody = &t.zone->AddComponent<pe::Rigidbody>();
+            zoneBody->SetQueryOnly(true);
+        } else {
+            box->SetQueryOnly(true);
+        }
         t.Advance(2.0f);
         EXPECT_TRUE(t.log.empty()) << "no overlap and no contact is reported";
         EXPECT_NEAR(t.ball->position().z, 12, 0.2f) << "the ball passes through unslowed";
+        EXPECT_EQ(t.zone->position(), Vec3(0, 0, 5)) << "nothing moves it but its transform";
 
         // Queries see it as what it is, where its object now stands.
         t.zone->SetPosition(Vec3(40, 0, 0));
@@ -129,6 +141,15 @@ TEST(QueryOnly, AQueryOnlyColliderIsFoundByQueriesButTouchesAndReportsNothing) {
         box->SetEnabled(false);
         t.Step();
         EXPECT_FALSE(down(hits));
+        if (!zoneBody) continue;
+
+        // No longer query-only, the body falls and stops the ball like any other.
+        box->SetEnabled(true);
+        zoneBody->SetQueryOnly(false);
+        t.zone->SetPosition(Vec3(0, 0, 14));
+        t.Seconds(0.5f);
+        EXPECT_LT(t.zone->position().y, -0.5f) << "simulated again";
+        EXPECT_FALSE(t.log.empty()) << "contacts are reported again";
     }
 }
 
