@@ -82,9 +82,12 @@ void AnimalAnimationLod::OnUpdate() {
     const float sqrDistance = pe::SqrDistance(view, object().position());
     const bool near = sqrDistance < cullDistanceM * cullDistanceM;
     const Ranks& ranks = Rank(view);
-    if (agent) agent->coarseSteering = !near || sqrDistance > ranks.fineSteeringSqrDistance;
+    const bool fine = near && sqrDistance <= ranks.fineSteeringSqrDistance;
+    if (agent) agent->coarseSteering = !fine;
     if (!animator) return;
     if (animator->enabled() != near) animator->SetEnabled(near);
     if (!near) return;
-    animator->SetUpdateInterval(sqrDistance <= ranks.fullRateSqrDistance ? 0 : reducedRateSeconds);
+    animator->SetUpdateInterval(sqrDistance <= ranks.fullRateSqrDistance ? 0
+                                : fine                                   ? reducedRateSeconds
+                                                                         : distantRateSeconds);
 }

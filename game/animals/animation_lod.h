@@ -1,10 +1,11 @@
 #pragma once
 // Animation culling: an animal far from the view stops posing its body (its animator is switched off)
 // and starts again when it comes back within range; out there it also steers round the herd more coarsely.
-// Within range only the nearest few living animals pose every frame; the rest of a crowded valley poses a
-// few times a second, which at those distances reads as the same walk. Likewise only the nearest few
-// dozen steer finely: in a crowded valley those beyond them steer coarsely even within range. The hunt then
-// pays for the bodies the player can make out, not for the whole valley. A dead animal's animator is left as
+// Within range only the nearest few living animals pose every frame; the next few dozen pose ten times a
+// second and the rest of a crowded valley five, which at those distances reads as the same walk. Likewise
+// only those nearest few dozen steer finely: in a crowded valley those beyond them steer coarsely even
+// within range. The hunt then pays for a set number of bodies the player can make out, however many more
+// the valley holds. A dead animal's animator is left as
 // its death left it, posing every frame.
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +29,8 @@ class AnimalAnimationLod : public pe::Component {
     float checkSeconds = 0.25f;  // how often the distance is looked at (spread over the herd)
     // The nearest this many living animals pose every frame (one ranking serves the herd: give all the same).
     int fullRateCount = 20;
-    float reducedRateSeconds = 0.1f;  // how often the others within cullDistanceM pose
+    float reducedRateSeconds = 0.1f;  // how often the others among the nearest fineSteeringCount pose
+    float distantRateSeconds = 0.2f;  // how often the rest within cullDistanceM pose
     // The nearest this many living animals within cullDistanceM steer finely, the others coarsely (one
     // ranking serves the herd: give all the same).
     int fineSteeringCount = 60;

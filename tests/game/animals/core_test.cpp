@@ -172,18 +172,22 @@ TEST(AnimalAnimationLod, AFarAnimalStandsStillAndSteersCoarselyUntilThePlayerCom
 
 TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameAndSteerFinely) {
     HuntRange range({.playerAt = pe::Vec3(0, 0, 0)});
+    const AnimalAnimationLod defaults;
+    const float reduced = defaults.reducedRateSeconds, distant = defaults.distantRateSeconds;
+    ASSERT_GT(distant, reduced);
     struct Case {
         float distanceM;
         bool posed;
-        bool everyFrame;
+        float interval;  // between poses; 0: every frame
         bool coarse;
     };
-    // Two may pose every frame and three steer finely; the dead one nearest of all takes no place.
-    const Case cases[] = {{12, true, true, false},
-                          {25, true, true, false},
-                          {40, true, false, false},
-                          {60, true, false, true},
-                          {130, false, false, true}};
+    // Two may pose every frame and three steer finely (and, posed less often, more often than the rest
+    // within range); the dead one nearest of all takes no place.
+    const Case cases[] = {{12, true, 0, false},
+                          {25, true, 0, false},
+                          {40, true, reduced, false},
+                          {60, true, distant, true},
+                          {130, false, 0, true}};
     pe::Object& dead = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 6));
     std::vector<pe::Animator*> animators;
     std::vector<pe::NavAgent*> agents;
@@ -203,7 +207,7 @@ TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameAndSteerFinely
         SCOPED_TRACE(cases[i].distanceM);
         EXPECT_EQ(animators[i]->enabled(), cases[i].posed);
         if (cases[i].posed) {
-            EXPECT_EQ(animators[i]->updateInterval() == 0, cases[i].everyFrame);
+            EXPECT_EQ(animators[i]->updateInterval(), cases[i].interval);
         }
         EXPECT_EQ(agents[i]->coarseSteering, cases[i].coarse);
     }
@@ -211,9 +215,9 @@ TEST(AnimalAnimationLod, OnlyTheNearestLivingAnimalsPoseEveryFrameAndSteerFinely
     // The hunter walks over to the far end: the ranking follows within a check or two.
     range.PlacePlayer(pe::Vec3(0, 0, 70));
     range.StepSeconds(0.6);
-    EXPECT_EQ(animators[3]->updateInterval(), 0.0f);  // 10 m away now
-    EXPECT_GT(animators[0]->updateInterval(), 0.0f);  // 58 m
-    EXPECT_TRUE(animators[4]->enabled());             // 60 m
+    EXPECT_EQ(animators[3]->updateInterval(), 0.0f);     // 10 m away now
+    EXPECT_EQ(animators[0]->updateInterval(), distant);  // 58 m, fourth nearest
+    EXPECT_TRUE(animators[4]->enabled());                // 60 m
     EXPECT_FALSE(agents[3]->coarseSteering);
     EXPECT_TRUE(agents[0]->coarseSteering) << "fourth nearest now";
 }
