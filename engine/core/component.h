@@ -93,6 +93,9 @@ class Component : public Trackable {
     // Which of the frame's per-component passes this type overrides (ComponentPass bits); all of them for a
     // component whose type could not be told.
     uint8_t passes_ = 0xFF;
+    // In the scene's pass lists as of their last build: only a component that can run is (Scene::Wake
+    // marks the lists stale when one that is not comes on).
+    bool passListed_ = false;
     std::vector<std::pair<std::string, std::function<void(std::string_view)>>> operations_;
 };
 

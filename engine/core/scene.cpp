@@ -102,6 +102,7 @@ void Scene::Wake(Component& c) {
         awakeStale_ = true;
         c.OnCreate();
     }
+    if (c.enabled_ && !c.passListed_ && (c.passes_ != 0 || !c.started_)) awakeStale_ = true;
     if (c.enabled_ && !c.enabledCalled_ && !c.destroying_ && c.object_->activeInHierarchy_) {
         c.enabledCalled_ = true;
         c.OnEnable();
@@ -166,10 +167,15 @@ const std::vector<uint32_t>& Scene::AwakeComponents(uint8_t pass) {
         awakeLateUpdate_.clear();
         awakeGui_.clear();
         for (std::size_t i = 0; i < components_.size(); ++i) {
-            const Component* c = components_[i];
+            Component* c = components_[i];
             if (!c || !c->created_ || c->destroying_) continue;
             const auto index = static_cast<uint32_t>(i);
             awake_.push_back(index);
+            // A switched-off component, or one on an inactive object, runs in no pass: the passes would
+            // look at it every frame for nothing (every animal's pick-up marker and carcass obstacle wait
+            // switched off until it dies). Waking it marks the lists stale.
+            c->passListed_ = c->enabled_ && c->object_->activeInHierarchy_;
+            if (!c->passListed_) continue;
             // The update passes also start components; one that has not started yet is visited by both.
             if ((c->passes_ & kUpdatePass) || !c->started_) awakeUpdate_.push_back(index);
             if ((c->passes_ & kFixedUpdatePass) || !c->started_) awakeFixedUpdate_.push_back(index);

@@ -227,6 +227,40 @@ TEST(Lifecycle, DisabledComponentSkipsUpdatesButStillWakes) {
     EXPECT_THAT(Without(log, "Fixed"), ElementsAre("j.Create", "j.Enable", "j.Start", "j.Update", "j.Late"));
 }
 
+TEST(Lifecycle, ASwitchedOffComponentRunsAgainOnceSwitchedOnWhateverHappenedMeanwhile) {
+    // Switched off (or its object switched off) while the scene changes around it, then on again.
+    for (bool byObject : {false, true}) {
+        SCOPED_TRACE(byObject ? "its object" : "the component");
+        std::vector<std::string> log;
+        TestWorld t;
+        Journal *started = nullptr, *waiting = nullptr;
+        t.Build([&](pe::Scene& s) {
+            started = &s.Create("a").AddComponent<Journal>(log, "a");
+            waiting = &s.Create("b").AddComponent<Journal>(log, "b");
+            waiting->SetEnabled(false);  // never started
+        });
+        t.Step();
+        auto off = [&](Journal* j, bool on) {
+            if (byObject) {
+                j->SetEnabled(true);
+                j->object().SetActive(on);
+            } else {
+                j->SetEnabled(on);
+            }
+        };
+        off(started, false);
+        off(waiting, false);
+        t.world.activeScene().Create("newcomer").AddComponent<Journal>(log, "n");
+        t.Step(2);
+        log.clear();
+        off(started, true);
+        off(waiting, true);
+        t.Step();
+        EXPECT_THAT(Without(Without(log, "Fixed"), "Late"),
+                    ElementsAre("a.Enable", "b.Enable", "b.Start", "a.Update", "b.Update", "n.Update"));
+    }
+}
+
 TEST(Lifecycle, AppEventsReachEveryLiveComponentAndQuitOnce) {
     std::vector<std::string> log;
     TestWorld t;
