@@ -134,6 +134,7 @@ std::unique_ptr<Object> Scene::Release(Object& o) {
         if (it != components_.end()) {
             *it = nullptr;
             componentsHaveHoles_ = true;
+            awakeStale_ = true;  // the lists must not keep it
         }
     }
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &o; });
@@ -159,7 +160,7 @@ void Scene::CompactComponents() {
     awakeStale_ = true;
 }
 
-const std::vector<uint32_t>& Scene::AwakeComponents(uint8_t pass) {
+const std::vector<Scene::Listed>& Scene::AwakeComponents(uint8_t pass) {
     if (awakeStale_ || awakeStarted_) {
         awake_.clear();
         awakeUpdate_.clear();
@@ -169,7 +170,7 @@ const std::vector<uint32_t>& Scene::AwakeComponents(uint8_t pass) {
         for (std::size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
             if (!c || !c->created_ || c->destroying_) continue;
-            const auto index = static_cast<uint32_t>(i);
+            const Listed index{c, i};
             awake_.push_back(index);
             // A switched-off component, or one on an inactive object, runs in no pass: the passes would
             // look at it every frame for nothing (every animal's pick-up marker and carcass obstacle wait

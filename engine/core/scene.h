@@ -76,11 +76,17 @@ class Scene {
     std::unique_ptr<Object> Release(Object& o);
     void DropAll();  // every object and component at once (a scene torn down)
     void CompactComponents();
-    // Indices into components_ of those that have woken and are not being destroyed, in creation order.
-    // The frame's passes walk these instead of every component: an animal's sleeping ragdoll alone holds
-    // dozens that never run. Rebuilt when a component wakes or the list is compacted.
-    // With a pass (ComponentPass): only those whose type overrides its hook, and those not started yet.
-    const std::vector<uint32_t>& AwakeComponents(uint8_t pass = 0);
+    // The components that have woken and are not being destroyed, in creation order, each with its index
+    // into components_. The frame's passes walk these instead of every component: an animal's sleeping
+    // ragdoll alone holds dozens that never run, and the pointers side by side spare a pass the scattered
+    // reads of components_. Rebuilt when a component wakes, leaves components_ or the list is compacted.
+    // With a pass (ComponentPass): only those that can run (switched on, on an active object) whose type
+    // overrides its hook, and those not started yet.
+    struct Listed {
+        Component* component;
+        std::size_t index;
+    };
+    const std::vector<Listed>& AwakeComponents(uint8_t pass = 0);
 
     World* world_;
     std::string name_;
@@ -89,8 +95,8 @@ class Scene {
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_;  // creation order; null where removed
     bool componentsHaveHoles_ = false;
-    std::vector<uint32_t> awake_;
-    std::vector<uint32_t> awakeUpdate_, awakeFixedUpdate_, awakeLateUpdate_, awakeGui_;
+    std::vector<Listed> awake_;
+    std::vector<Listed> awakeUpdate_, awakeFixedUpdate_, awakeLateUpdate_, awakeGui_;
     bool awakeStale_ = true;
     bool awakeStarted_ = false;     // a listed component started: the lists shrink at the next pass
     uint64_t awakeGeneration_ = 0;  // counts rebuilds, so a pass notices one made under it

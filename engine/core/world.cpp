@@ -30,14 +30,15 @@ void World::ForEachLive(F&& f, uint8_t pass) {
         const std::size_t n = s->components_.size();
         // Only woken components can run. Should one wake during the pass (or a nested pass rebuild the
         // list), every index after the last one visited is checked, as if the whole list were walked.
-        const std::vector<uint32_t>& awake = s->AwakeComponents(pass);
+        const std::vector<Scene::Listed>& awake = s->AwakeComponents(pass);
         const uint64_t generation = s->awakeGeneration_;
         auto changed = [&] { return s->awakeStale_ || s->awakeGeneration_ != generation; };
         std::size_t next = 0;  // the first index not looked at yet
+        // A listed pointer is good until the lists change: a component leaving components_ marks them.
         for (std::size_t k = 0; k < awake.size() && !changed(); ++k) {
-            const std::size_t i = awake[k];
-            if (Component* c = s->components_[i]; live(c)) f(*c);
-            next = i + 1;
+            const Scene::Listed e = awake[k];  // a copy: a nested pass may rebuild the list
+            if (live(e.component)) f(*e.component);
+            next = e.index + 1;
         }
         if (changed())
             for (std::size_t i = next; i < n; ++i)
@@ -200,6 +201,7 @@ void World::DestroyNow(Component& c) {
     if (it != s.components_.end()) {
         *it = nullptr;
         s.componentsHaveHoles_ = true;
+        s.awakeStale_ = true;  // the pass lists must not keep it
     }
     auto owned = std::find_if(o.components_.begin(), o.components_.end(),
                               [&](const auto& p) { return p.get() == &c; });
