@@ -347,6 +347,7 @@ void PhysicsWorld::Impl::ApplySettings(Actor& a) {
         body->activate(true);
     }
     (queryOnly ? static_cast<btCollisionWorld&>(queryWorld) : dynamics).updateSingleAabb(body);
+    a.paddedKnown = false;
     UpdateJointsEnabled(Access::Actor(*a.body));
 }
 
@@ -356,21 +357,47 @@ void PhysicsWorld::Impl::SyncAll() {
         if (a) SyncActor(*a);
 }
 
+namespace {
+
+bool Inside(const btVector3& lo, const btVector3& hi, const btVector3& outerLo, const btVector3& outerHi) {
+    return outerLo.x() <= lo.x() && outerLo.y() <= lo.y() && outerLo.z() <= lo.z() && hi.x() <= outerHi.x() &&
+           hi.y() <= outerHi.y() && hi.z() <= outerHi.z();
+}
+
+}  // namespace
+
 void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
     btCollisionObject& o = *a.object;
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    if (a.paddedKnown) {
+        // The shape's own box carried to its pose: what the shape itself would give for a box or a
+        // compound, and a box round it for any other shape (exact for a sphere, which does not turn).
+        const btTransform& t = o.getWorldTransform();
+        const btVector3 half = (a.shapeMax - a.shapeMin) * btScalar(0.5);
+        const btVector3 centre = t((a.shapeMax + a.shapeMin) * btScalar(0.5));
+        const btMatrix3x3& b = t.getBasis();
+        const btVector3 extent =
+            a.roundShape
+                ? half
+                : btVector3(b[0].absolute().dot(half), b[1].absolute().dot(half), b[2].absolute().dot(half));
+        if (Inside(centre - extent - threshold, centre + extent + threshold, a.paddedMin, a.paddedMax))
+            return;
+    }
     btBroadphaseProxy* proxy = o.getBroadphaseHandle();
     if (!proxy) return;
     btVector3 lo, hi;
     o.getCollisionShape()->getAabb(o.getWorldTransform(), lo, hi);
-    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                              gContactBreakingThreshold);
     lo -= threshold;
     hi += threshold;
-    const btVector3& fatLo = proxy->m_aabbMin;
-    const btVector3& fatHi = proxy->m_aabbMax;
-    if (fatLo.x() <= lo.x() && fatLo.y() <= lo.y() && fatLo.z() <= lo.z() && hi.x() <= fatHi.x() &&
-        hi.y() <= fatHi.y() && hi.z() <= fatHi.z())
-        return;
+    if (!a.paddedKnown) {
+        o.getCollisionShape()->getAabb(btTransform::getIdentity(), a.shapeMin, a.shapeMax);
+        a.roundShape = o.getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+        a.paddedMin = proxy->m_aabbMin;
+        a.paddedMax = proxy->m_aabbMax;
+        a.paddedKnown = true;
+    }
+    if (Inside(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) return;
     // Re-inserting a box makes the broadphase search both of its trees for overlaps, which a herd of
     // hit zones and alarm spheres walking among each other pays every step. Padded bounds are re-inserted
     // only once the shape has walked out of them; rays, sweeps, overlaps and contacts still test the
@@ -379,6 +406,8 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
     slack.setMax(btVector3(1.5f, 1.5f, 1.5f));
     (a.queryOnly() ? static_cast<btBroadphaseInterface&>(queryBroadphase) : broadphase)
         .setAabb(proxy, lo - slack, hi + slack, &dispatcher);
+    a.paddedMin = proxy->m_aabbMin;
+    a.paddedMax = proxy->m_aabbMax;
 }
 
 bool PhysicsWorld::Impl::FollowAnchor(Actor& a) {
@@ -430,11 +459,11 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
         SyncStandalone(a);
         return;
     }
-    btRigidBody* body = a.rigid();
     // A kinematic body keeps an anchor as a standalone shape does (a dynamic one never has one): a herd's
-    // hit-zone bodies then cost a few reads each.
-    const bool kinematic = body->isKinematicObject();
+    // hit-zone bodies then cost a few reads each, all of them of the actor and its anchor.
+    const bool kinematic = a.group != kDynamic;
     if (kinematic && FollowAnchor(a)) return;
+    btRigidBody* body = a.rigid();
     Object& src = *a.source;
     // A version is a walk up the parent chain: each is read once here. A part's version less the
     // source's counts only the changes between the two, so a body that moves as a whole leaves its
@@ -463,6 +492,7 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
             a.compound->updateChildTransform(static_cast<int>(i), toCom * p.local, false);
         }
         a.compound->recalculateLocalAabb();
+        a.paddedKnown = false;  // a new box for the shape
         a.sourceScale = src.lossyScale();
     }
     if (moved || partsMoved) {

@@ -76,9 +76,27 @@ struct Part {
 };
 
 struct Actor {
+    // What every step's sync reads of an actor that follows its anchor comes first, in the same few cache
+    // lines: a herd's actors are looked at every step, most of them to find nothing changed.
     ActorKind kind = ActorKind::Static;
     int group = kStaticSolid;
-    std::unique_ptr<btCollisionObject> object;      // a btRigidBody for bodies
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
+    // Standalone actors and kinematic bodies: where the shape sits relative to the root of its object's
+    // tree, valid while nothing below the root has moved (its below-version stays the same). A hit zone
+    // then follows its animal without a walk up its bones or a rebuild of their matrices.
+    Ref<Object> anchor;
+    uint64_t anchorOwnVersion = 0;
+    uint64_t anchorBelowVersion = 0;
+    Vec3 anchorScale{1};
+    btTransform fromAnchor = btTransform::getIdentity();
+    // Actors that Bullet treats as fixed: the padded bounds last given to the broadphase, and the shape's
+    // own box (margin included) in the collision object's frame, so a move that stays inside the padding
+    // reads neither the shape nor the broadphase proxy. Unknown until the first such move.
+    bool paddedKnown = false;
+    bool roundShape = false;  // a sphere: its box does not turn with it
+    btVector3 paddedMin{0, 0, 0}, paddedMax{0, 0, 0};
+    btVector3 shapeMin{0, 0, 0}, shapeMax{0, 0, 0};
+
     std::unique_ptr<btCompoundShape> compound;      // bodies
     std::unique_ptr<btCollisionShape> placeholder;  // a body without colliders
     std::vector<Part> parts;
@@ -92,14 +110,6 @@ struct Actor {
     bool partsChanged = false;
     bool inWorld = false;
     bool ownRay = false;  // a terrain: rays walk its grid themselves
-    // Standalone actors and kinematic bodies: where the shape sits relative to the root of its object's
-    // tree, valid while nothing below the root has moved (its below-version stays the same). A hit zone
-    // then follows its animal without a walk up its bones or a rebuild of their matrices.
-    Ref<Object> anchor;
-    uint64_t anchorOwnVersion = 0;
-    uint64_t anchorBelowVersion = 0;
-    Vec3 anchorScale{1};
-    btTransform fromAnchor = btTransform::getIdentity();
 
     btRigidBody* rigid() const { return static_cast<btRigidBody*>(object.get()); }
     bool queryOnly() const { return group == kQueryOnly; }

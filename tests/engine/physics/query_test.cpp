@@ -159,13 +159,20 @@ TEST(Raycast, CollidersFollowTheirObjectsAndLeaveWithThem) {
 // overlaps must still find each exactly where it is now, and never where it was.
 // The zones stand alone (static colliders that move), or ride one kinematic body with a query-only alarm
 // beside them, as a herd's animals have them.
-void ZonesFollowTheAnimal(bool onAKinematicBody) {
+enum class ZoneRide { Standalone, KinematicBody, QueryOnlyBody };
+
+void ZonesFollowTheAnimal(ZoneRide ride) {
+    const bool onAKinematicBody = ride != ZoneRide::Standalone;
     PhysicsTest t;
     pe::Object *animal = nullptr, *zones = nullptr, *head = nullptr, *alarm = nullptr, *other = nullptr;
     t.Build([&](pe::Scene& s) {
         animal = &Place(s, "animal", {0, 0, 0});
         zones = &s.Create("zones", animal);
-        if (onAKinematicBody) zones->AddComponent<pe::Rigidbody>().SetKinematic(true);
+        if (onAKinematicBody) {
+            auto& body = zones->AddComponent<pe::Rigidbody>();
+            body.SetKinematic(true);
+            body.SetQueryOnly(ride == ZoneRide::QueryOnlyBody);
+        }
         head = &s.Create("head", zones);
         head->SetLocalPosition({0, 1, 2});
         head->AddComponent<pe::SphereCollider>().SetRadius(0.5f);
@@ -263,9 +270,11 @@ void ZonesFollowTheAnimal(bool onAKinematicBody) {
 }
 
 TEST(Raycast, ZonesRidingAMovingAnimalAreFoundWhereTheyAreAndNotWhereTheyWere) {
-    for (bool onABody : {false, true}) {
-        SCOPED_TRACE(onABody ? "zones on a kinematic body" : "standalone zones");
-        ZonesFollowTheAnimal(onABody);
+    for (ZoneRide ride : {ZoneRide::Standalone, ZoneRide::KinematicBody, ZoneRide::QueryOnlyBody}) {
+        SCOPED_TRACE(ride == ZoneRide::Standalone      ? "standalone zones"
+                     : ride == ZoneRide::KinematicBody ? "zones on a kinematic body"
+                                                       : "zones on a query-only body");
+        ZonesFollowTheAnimal(ride);
     }
 }
 
