@@ -8,7 +8,7 @@
 
 namespace pe {
 
-Object::Object(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {}
+Object::Object(Scene& scene, std::string objectName) : scene_(&scene), name(std::move(objectName)) {}
 
 Object::~Object() = default;
 

@@ -15,12 +15,11 @@ namespace pe {
 class Scene;
 class World;
 
-class Object final : public Trackable {
+// Aligned to a cache line, so that the pose and the flags the frame reads of every object (its first
+// fields) take two lines and not three: a herd's bones are posed, and its roots read by several services,
+// every frame.
+class alignas(64) Object final : public Trackable {
   public:
-    std::string name;
-    std::string tag = "Untagged";
-    int layer = 0;  // 0..31
-
     Scene& scene() const { return *scene_; }
     World& world() const;
 
@@ -178,7 +177,7 @@ class Object final : public Trackable {
     void InvalidateWorldMatrix();
     void UpdateWorldMatrix() const;
 
-    Scene* scene_;
+    // What a pose, a version walk and the passes read, in the first two cache lines.
     Object* parent_ = nullptr;
     // Counts changes of this object's own local pose; poseVersion() adds up those of the parent chain.
     // Kept next to parent_: the walk then reads one cache line per object.
@@ -186,22 +185,28 @@ class Object final : public Trackable {
     // Counts the changes below this object that reached it as their root (see belowPoseVersion()).
     uint64_t belowVersion_ = 0;
     std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroying_ = false;
     bool created_ = false;  // OnCreate has run for the components present at first activation
-
-    Vec3 localPosition_{0};
-    Quat localRotation_{1, 0, 0, 0};
-    Vec3 localScale_{1};
-    mutable Mat4 worldMatrix_{1};
-    // Kept with the matrix: the world rotation and scale as rotation() and lossyScale() define them.
-    mutable Quat worldRotation_{1, 0, 0, 0};
-    mutable Vec3 worldScale_{1};
     // A dirty object has only dirty descendants: a child's matrix is built from its parent's, which
     // cleans the parent first. So invalidating can stop at the first object that is already dirty.
     mutable bool worldDirty_ = true;
+    Vec3 localPosition_{0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1};
+    // Kept with the matrix: the world rotation and scale as rotation() and lossyScale() define them.
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1};
+    mutable Mat4 worldMatrix_{1};
+
+    Scene* scene_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+  public:
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;  // 0..31
 };
 
 template <typename F>
