@@ -15,10 +15,10 @@ namespace pe {
 class Scene;
 class World;
 
-// Aligned to a cache line, so that the pose and the flags the frame reads of every object (its first
-// fields) take two lines and not three: a herd's bones are posed, and its roots read by several services,
-// every frame.
-class alignas(64) Object final : public Trackable {
+// The pose and the flags the frame reads of every object come first, next to each other: a herd's bones
+// are posed, and its roots read by several services, every frame. (Aligning objects to cache lines as
+// well made them slower to reach, not faster: the aligned allocations scatter them.)
+class Object final : public Trackable {
   public:
     Scene& scene() const { return *scene_; }
     World& world() const;
@@ -177,7 +177,7 @@ class alignas(64) Object final : public Trackable {
     void InvalidateWorldMatrix();
     void UpdateWorldMatrix() const;
 
-    // What a pose, a version walk and the passes read, in the first two cache lines.
+    // What a pose, a version walk and the passes read, within the first 128 bytes.
     Object* parent_ = nullptr;
     // Counts changes of this object's own local pose; poseVersion() adds up those of the parent chain.
     // Kept next to parent_: the walk then reads one cache line per object.
