@@ -19,8 +19,16 @@ class OnScreenMarker : public pe::Component {
     pe::Vec3 worldOffset{0, 2, 0};  // above the object's origin
     bool visible = true;
 
-    void Show() { visible = true; }
-    void Hide() { visible = false; }
+    // A hidden marker is also switched off, so the interface pass does not visit it each frame: a herd's
+    // markers wait hidden until their animals die.
+    void Show() {
+        visible = true;
+        SetEnabled(true);
+    }
+    void Hide() {
+        visible = false;
+        SetEnabled(false);
+    }
 
     void OnGUI() override;
 };

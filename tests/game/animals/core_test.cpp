@@ -128,9 +128,11 @@ TEST(Templates, EveryDinosaurCarriesItsParts) {
         // The marker hides until death; a kill shows it and the pick-up marker.
         auto* marker = animal.GetComponentInChildren<OnScreenMarker>(true);
         EXPECT_FALSE(marker->visible);
+        EXPECT_FALSE(marker->enabled()) << "no interface pass visits it meanwhile";
         logic->Health = 0;
         logic->OnDeath();
         EXPECT_TRUE(marker->visible);
+        EXPECT_TRUE(marker->enabled());
         EXPECT_TRUE(pickUp->enabled());
         range.world().Destroy(animal);
         range.Step();
