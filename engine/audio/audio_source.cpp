@@ -28,6 +28,7 @@ void AudioSource::OnEnable() {
         Play();
     else if (playOnAwake)
         awakePending_ = true;  // the clip may still be set this frame, right after the object was made
+    if (awakePending_) system_->Sound(*this);
 }
 
 void AudioSource::OnDisable() {
@@ -71,12 +72,16 @@ void AudioSource::Play() {
         d.Start(clip_, std::min(startSeconds_, clip_->length()), Params(system_->ListenerNow(), 1, loop));
     startSeconds_ = 0;
     awakePending_ = false;
+    if (voice_) system_->Sound(*this);
 }
 
 void AudioSource::PlayOneShot(const ClipRef& clip, float volumeScale) {
     if (!CanPlay("PlayOneShot", clip)) return;
     const VoiceId v = system_->device().Start(clip, 0, Params(system_->ListenerNow(), volumeScale, false));
-    if (v) oneShots_.push_back(OneShot{v, volumeScale});
+    if (v) {
+        oneShots_.push_back(OneShot{v, volumeScale});
+        system_->Sound(*this);
+    }
 }
 
 void AudioSource::Pause() {

@@ -75,6 +75,8 @@ class AudioSource : public Component {
     // Pushes the current settings to every live voice and lets finished ones go (the audio system, once a
     // frame).
     void Refresh();
+    // Nothing to push or let go: no voice, no one-shot, no start waiting.
+    bool Silent() const { return !voice_ && oneShots_.empty() && !awakePending_; }
     void ReleaseAll();
     VoiceParams Params(const ListenerPose& listener, float volumeScale, bool looping);
 
@@ -86,6 +88,7 @@ class AudioSource : public Component {
     bool playWhenEnabled_ = false;  // Play arrived before the source was first enabled
     bool awakePending_ = false;     // playOnAwake without a clip yet: play if one arrives this frame
     bool everEnabled_ = false;
+    bool sounding_ = false;  // in the audio system's list of sources it refreshes
     int groupIndex_ = -1;
     int groupLayout_ = -1;  // the mixer layout groupIndex_ was looked up in
     std::string groupName_;

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -28,13 +29,31 @@ void AudioSystem::BeginFrame(World& world) { device_->Advance(world.time().unsca
 
 void AudioSystem::AfterUpdate(World&) {
     listenerPose_ = ListenerNow();
-    // Refresh may not add or remove sources, so the list is stable here.
-    for (AudioSource* s : sources_) s->Refresh();
+    // Refresh may not add or remove sources (a source it starts is already listed), so the list is stable
+    // here; those that fell silent leave it.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < sounding_.size(); ++i) {
+        AudioSource* s = sounding_[i];
+        s->Refresh();
+        if (s->Silent())
+            s->sounding_ = false;
+        else
+            sounding_[kept++] = s;
+    }
+    sounding_.resize(kept);
 }
 
 void AudioSystem::Add(AudioSource& source) { sources_.push_back(&source); }
 
-void AudioSystem::Remove(AudioSource& source) { std::erase(sources_, &source); }
+void AudioSystem::Remove(AudioSource& source) {
+    std::erase(sources_, &source);
+    if (std::exchange(source.sounding_, false)) std::erase(sounding_, &source);
+}
+
+void AudioSystem::Sound(AudioSource& source) {
+    if (std::exchange(source.sounding_, true)) return;
+    sounding_.push_back(&source);
+}
 
 void AudioSystem::Add(AudioListener& listener) {
     if (!listeners_.empty())

@@ -40,6 +40,8 @@ class AudioSystem final : public WorldService {
     friend class AudioListener;
     void Add(AudioSource& source);
     void Remove(AudioSource& source);
+    // A source with a voice, or one about to start, is looked at every frame until it falls silent.
+    void Sound(AudioSource& source);
     void Add(AudioListener& listener);
     void Remove(AudioListener& listener);
     void WarnUnknownGroup(const std::string& name);
@@ -47,6 +49,8 @@ class AudioSystem final : public WorldService {
     std::unique_ptr<AudioDevice> device_;
     AudioMixer mixer_;
     std::vector<AudioSource*> sources_;
+    // Of those, the ones with something to push or to let go: a herd's silent voices cost a frame nothing.
+    std::vector<AudioSource*> sounding_;
     std::vector<AudioListener*> listeners_;
     ListenerPose listenerPose_;  // worked out once per frame
     std::vector<std::string> warnedGroups_;

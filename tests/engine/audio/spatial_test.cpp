@@ -81,6 +81,24 @@ TEST(AudioSpatial, SystemFollowsTheListenerAndTheSourceEveryFrame) {
     ears.SetActive(false);  // no listener: heard from the origin
     w.Run(AudioWorld::kStep);
     EXPECT_NEAR(w.VoiceOf("roar")->params.gain, 1.0f, 1e-5);
+
+    // Fallen silent for a while, then sounding again, by a clip or a one-shot: followed again.
+    ears.SetActive(true);
+    roar.Stop();
+    w.Run(0.5);
+    for (bool oneShot : {false, true}) {
+        SCOPED_TRACE(oneShot ? "a one-shot" : "the clip");
+        roar.object().SetPosition(pe::Vec3(0, 0, -2));
+        if (oneShot)
+            roar.PlayOneShot(Tone(0.5, "grunt"));
+        else
+            roar.Play();
+        roar.object().SetPosition(pe::Vec3(0, 0, 2));  // 8 m ahead of the ears at -6
+        w.Run(AudioWorld::kStep);
+        EXPECT_NEAR(w.VoiceOf(oneShot ? "grunt" : "roar")->params.gain, 0.25f, 1e-5);
+        roar.Stop();
+        w.Run(1.0);
+    }
 }
 
 }  // namespace
