@@ -214,8 +214,9 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     // The legs' foot placement (a kit still to come) sits on its own object, switched off at death.
     logic.GQ = &scene.Create("FootPlacement", &root);
 
-    // A shot passing through this sphere alarms the animal a second later.
-    pe::Object& alarm = scene.Create("AlarmTrigger", &root);
+    // A shot passing through this sphere alarms the animal a second later. It rides the hit zones' body
+    // (one actor for the physics to move with the animal), and so leaves with them at death.
+    pe::Object& alarm = scene.Create("AlarmTrigger", &zones);
     auto& sphere = alarm.AddComponent<pe::SphereCollider>();
     sphere.SetTrigger(true);
     sphere.SetQueryOnly(true);  // only the shot's ray reads it

@@ -132,15 +132,19 @@ void PhysicsWorld::Impl::Place(Collider& c) {
         (desc.kind == ShapeKind::HeightField && !desc.heightField))
         return;  // nothing to collide with until it gets its data
     Rigidbody* rb = NearestBody(c);
+    // A query-only body takes every collider below it as a part, triggers too: nothing of it collides,
+    // and queries tell a trigger part by its collider. An animal's alarm sphere rides its hit zones' body.
+    const bool ridesQueryOnlyBody =
+        rb && rb->isQueryOnly() && desc.kind != ShapeKind::Mesh && desc.kind != ShapeKind::HeightField;
     if (dynamic_cast<CharacterMotor*>(&c)) {
         Access::AttachedBody(c).Reset();
         PlaceStandalone(c, ActorKind::Character, kCharacter, desc);
-    } else if (c.isQueryOnly()) {
+    } else if (c.isQueryOnly() && !ridesQueryOnlyBody) {
         // It follows its object like a static collider, and is never a part of a body: a body's parts
         // all collide.
         Access::AttachedBody(c) = rb;
         PlaceStandalone(c, c.isTrigger() ? ActorKind::Trigger : ActorKind::Static, kQueryOnly, desc);
-    } else if (c.isTrigger()) {
+    } else if (c.isTrigger() && !ridesQueryOnlyBody) {
         Access::AttachedBody(c) = rb;
         bool moving = rb || c.object().GetComponentInParent<CharacterMotor>();
         PlaceStandalone(c, ActorKind::Trigger, moving ? kMovingTrigger : kStaticTrigger, desc);

@@ -70,7 +70,16 @@ void Access::Detach(PhysicsWorld& w, Rigidbody& b) {
 
 void Access::SettingsChanged(PhysicsWorld& w, Rigidbody& b) {
     auto& impl = Of(w);
-    if (auto* a = impl.ActorAt(Actor(b))) impl.ApplySettings(*a);
+    auto* a = impl.ActorAt(Actor(b));
+    if (!a) return;
+    if (a->queryOnly() != b.isQueryOnly()) {
+        // Which of its colliders are parts depends on it (a query-only body takes triggers too): the
+        // body is made afresh and its colliders placed again at the next flush.
+        impl.RemoveBody(b);
+        Attach(w, b);
+        return;
+    }
+    impl.ApplySettings(*a);
 }
 
 // --- the service's own face

@@ -153,6 +153,64 @@ TEST(QueryOnly, AQueryOnlyColliderIsFoundByQueriesButTouchesAndReportsNothing) {
     }
 }
 
+TEST(QueryOnly, AQueryOnlyBodyCarriesItsTriggersAsPartsThatQueriesTellApart) {
+    PhysicsTest t;
+    pe::Object *root = nullptr, *alarm = nullptr;
+    pe::Rigidbody* body = nullptr;
+    t.Build([&](pe::Scene& s) {
+        root = &Place(s, "animal", {0, 0, 0});
+        AddBox(*root, Vec3(1));
+        body = &root->AddComponent<pe::Rigidbody>();
+        body->SetQueryOnly(true);
+        alarm = &s.Create("alarm", root);
+        auto& sphere = alarm->AddComponent<pe::SphereCollider>();
+        sphere.SetRadius(4);
+        sphere.SetTrigger(true);
+    });
+    t.Step();
+    auto* box = root->GetComponent<pe::BoxCollider>();
+    auto* sphere = alarm->GetComponent<pe::SphereCollider>();
+    EXPECT_EQ(sphere->attachedRigidbody(), body) << "a part of the body";
+    // Like the rest of the body, the trigger meets nothing in the step.
+    std::vector<std::string> log;
+    alarm->AddComponent<Recorder>(log);
+    pe::Object& ball = Place(t.world.activeScene(), "ball", {-10, 0, 0});
+    ball.AddComponent<pe::SphereCollider>().SetRadius(0.2f);
+    auto& ballBody = ball.AddComponent<pe::Rigidbody>();
+    ballBody.SetUseGravity(false);
+    ballBody.SetVelocity(Vec3(10, 0, 2));
+    t.Seconds(2);
+    EXPECT_TRUE(log.empty()) << "no overlap is reported";
+    EXPECT_GT(ball.position().x, 5) << "the ball went through";
+    t.world.Destroy(ball);
+    auto down = [&](pe::QueryTriggers triggers) {
+        return t.physics.Raycast(root->position() + Vec3(0, 10, 0), Vec3(0, -1, 0), 20,
+                                 pe::LayerMask::kEverything, triggers);
+    };
+    for (const Vec3& at : {Vec3(0), Vec3(30, 0, 5)}) {
+        SCOPED_TRACE(at.x);
+        root->SetPosition(at);
+        t.Step();
+        auto withTriggers = down(pe::QueryTriggers::Hit), solidOnly = down(pe::QueryTriggers::Ignore);
+        ASSERT_TRUE(withTriggers && solidOnly);
+        EXPECT_EQ(withTriggers->collider, sphere);
+        EXPECT_NEAR(withTriggers->distance, 6, 1e-3f);
+        EXPECT_EQ(solidOnly->collider, box);
+        EXPECT_NEAR(solidOnly->distance, 9.5f, 1e-3f);
+    }
+
+    // No longer query-only, the body is an ordinary one again: the trigger goes back to being its own.
+    body->SetQueryOnly(false);
+    body->SetKinematic(true);
+    t.Step();
+    EXPECT_EQ(t.physics.stats().bodies, 1);
+    EXPECT_EQ(t.physics.stats().colliders, 2);
+    auto withTriggers = down(pe::QueryTriggers::Hit), solidOnly = down(pe::QueryTriggers::Ignore);
+    ASSERT_TRUE(withTriggers && solidOnly);
+    EXPECT_EQ(withTriggers->collider, sphere);
+    EXPECT_EQ(solidOnly->collider, box);
+}
+
 TEST(Collision, EnterReachesBothObjectsOnceWithTheContactAsEachSeesIt) {
     PhysicsTest t;
     std::vector<std::string> log;
