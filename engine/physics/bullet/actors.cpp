@@ -40,10 +40,10 @@ int PhysicsWorld::Impl::NewActor() {
     if (!freeActors.empty()) {
         int i = freeActors.back();
         freeActors.pop_back();
-        actors[static_cast<std::size_t>(i)] = std::make_unique<Actor>();
+        actors[static_cast<std::size_t>(i)].emplace();
         return i;
     }
-    actors.push_back(std::make_unique<Actor>());
+    actors.Append();
     return static_cast<int>(actors.size()) - 1;
 }
 
@@ -357,8 +357,7 @@ void PhysicsWorld::Impl::ApplySettings(Actor& a) {
 
 void PhysicsWorld::Impl::SyncAll() {
     syncedFrame = world ? world->time().frameCount : -1;
-    for (auto& a : actors)
-        if (a) SyncActor(*a);
+    actors.ForEach([this](Actor& a) { SyncActor(a); });
 }
 
 namespace {

@@ -8,7 +8,9 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -115,6 +117,52 @@ struct Actor {
     bool queryOnly() const { return group == kQueryOnly; }
 };
 
+// The actors, in chunks of side-by-side storage: the step's walk over a herd's actors then reads memory in
+// order rather than chasing one allocation per actor. A slot keeps its address while in use; an empty slot
+// is a freed actor's, waiting to be reused.
+class ActorSlots {
+  public:
+    class Slot {
+      public:
+        explicit operator bool() const { return actor_.has_value(); }
+        Actor* operator->() { return &*actor_; }
+        const Actor* operator->() const { return &*actor_; }
+        Actor& operator*() { return *actor_; }
+        const Actor& operator*() const { return *actor_; }
+        Actor* get() { return actor_ ? &*actor_ : nullptr; }
+        const Actor* get() const { return actor_ ? &*actor_ : nullptr; }
+        void emplace() { actor_.emplace(); }
+        void reset() { actor_.reset(); }
+
+      private:
+        std::optional<Actor> actor_;
+    };
+
+    std::size_t size() const { return size_; }
+    Slot& operator[](std::size_t i) { return (*chunks_[i / kChunk])[i % kChunk]; }
+    const Slot& operator[](std::size_t i) const { return (*chunks_[i / kChunk])[i % kChunk]; }
+    // A new slot at the end, holding a new actor.
+    void Append() {
+        if (size_ % kChunk == 0) chunks_.push_back(std::make_unique<std::array<Slot, kChunk>>());
+        (*this)[size_++].emplace();
+    }
+    template <typename F>
+    void ForEach(F&& f) {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (Slot& s = (*this)[i]) f(*s);
+    }
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (const Slot& s = (*this)[i]) f(*s);
+    }
+
+  private:
+    static constexpr std::size_t kChunk = 32;
+    std::vector<std::unique_ptr<std::array<Slot, kChunk>>> chunks_;
+    std::size_t size_ = 0;
+};
+
 struct JointLink {
     Joint* joint = nullptr;  // null: a free slot
     std::unique_ptr<btTypedConstraint> constraint;
@@ -150,7 +198,7 @@ struct PhysicsWorld::Impl {
     btCollisionWorld queryWorld{&dispatcher, &queryBroadphase, &config};
     Vec3 gravity{0, -9.81f, 0};
 
-    std::vector<std::unique_ptr<bullet::Actor>> actors;  // null: a free slot
+    bullet::ActorSlots actors;
     // The bodies that physics moves (indices into actors), listed afresh once a body comes, goes or
     // changes its kind.
     std::vector<int> dynamicBodies;
@@ -168,9 +216,11 @@ struct PhysicsWorld::Impl {
     int64_t syncedFrame = -1;
 
     // --- actors.cpp: membership and transforms
+    // Const as a look-up, not as a promise about the actor (as with the owning pointers the actors once
+    // were).
     bullet::Actor* ActorAt(int index) const {
         return index >= 0 && index < static_cast<int>(actors.size())
-                   ? actors[static_cast<std::size_t>(index)].get()
+                   ? const_cast<bullet::ActorSlots&>(actors)[static_cast<std::size_t>(index)].get()
                    : nullptr;
     }
     Collider* PartCollider(const bullet::Actor& a, int childIndex) const;

@@ -1,5 +1,6 @@
 // The components' way in (attach, detach, settings) and the service's own face.
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/physics/bullet/bullet_world.h"
@@ -92,8 +93,9 @@ const Vec3& PhysicsWorld::gravity() const { return impl_->gravity; }
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
     impl_->gravity = gravity;
     impl_->dynamics.setGravity(ToBt(gravity));
-    for (auto& a : impl_->actors)
-        if (a && a->kind == ActorKind::Body) impl_->ApplySettings(*a);
+    impl_->actors.ForEach([&](Actor& a) {
+        if (a.kind == ActorKind::Body) impl_->ApplySettings(a);
+    });
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -104,14 +106,13 @@ void PhysicsWorld::SyncTransforms() {
 PhysicsStats PhysicsWorld::stats() const {
     impl_->Flush();
     PhysicsStats s;
-    for (const auto& a : impl_->actors) {
-        if (!a) continue;
-        s.colliders += static_cast<int>(a->parts.size());
-        if (a->kind == ActorKind::Body) {
+    std::as_const(impl_->actors).ForEach([&](const Actor& a) {
+        s.colliders += static_cast<int>(a.parts.size());
+        if (a.kind == ActorKind::Body) {
             ++s.bodies;
-            if (!MovedByTransform(*a->body) && a->object->isActive()) ++s.awakeBodies;
+            if (!MovedByTransform(*a.body) && a.object->isActive()) ++s.awakeBodies;
         }
-    }
+    });
     for (const auto& l : impl_->links)
         if (l.joint) ++s.joints;
     return s;
