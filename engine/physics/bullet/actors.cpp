@@ -140,8 +140,8 @@ void PhysicsWorld::Impl::Place(Collider& c) {
         Access::AttachedBody(c).Reset();
         PlaceStandalone(c, ActorKind::Character, kCharacter, desc);
     } else if (c.isQueryOnly() && !ridesQueryOnlyBody) {
-        // It follows its object like a static collider, and is never a part of a body: a body's parts
-        // all collide.
+        // It follows its object like a static collider, and is never a part of a body that collides: such
+        // a body's parts all collide.
         Access::AttachedBody(c) = rb;
         PlaceStandalone(c, c.isTrigger() ? ActorKind::Trigger : ActorKind::Static, kQueryOnly, desc);
     } else if (c.isTrigger() && !ridesQueryOnlyBody) {
