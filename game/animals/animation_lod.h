@@ -5,8 +5,7 @@
 // second and the rest of a crowded valley five, which at those distances reads as the same walk. Likewise
 // only those nearest few dozen steer finely: in a crowded valley those beyond them steer coarsely even
 // within range. The hunt then pays for a set number of bodies the player can make out, however many more
-// the valley holds. A dead animal's animator is left as
-// its death left it, posing every frame.
+// the valley holds. A dead animal's animator is left as its death left it, posing every frame.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -35,7 +34,8 @@ class AnimalAnimationLod : public pe::Component {
     // ranking serves the herd: give all the same).
     int fineSteeringCount = 60;
     pe::Ref<pe::Animator> animator;
-    pe::Ref<pe::NavAgent> agent;  // steers coarsely while beyond cullDistanceM
+    // Steers coarsely while beyond cullDistanceM or the nearest fineSteeringCount.
+    pe::Ref<pe::NavAgent> agent;
     pe::Ref<VnAnimalsLogic> animal;
 
     void OnEnable() override;

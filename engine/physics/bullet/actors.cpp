@@ -203,7 +203,7 @@ void PhysicsWorld::Impl::PlaceStandalone(Collider& c, ActorKind kind, int group,
     }
     a.parts.push_back(std::move(p));
     a.object = std::move(object);
-    btCollisionWorld& into = a.queryOnly() ? static_cast<btCollisionWorld&>(queryWorld) : dynamics;
+    btCollisionWorld& into = WorldOf(a);
     into.addCollisionObject(a.object.get(), group, MaskOf(group));
     into.updateSingleAabb(a.object.get());
     a.inWorld = true;
@@ -350,7 +350,7 @@ void PhysicsWorld::Impl::ApplySettings(Actor& a) {
         body->forceActivationState(ACTIVE_TAG);
         body->activate(true);
     }
-    (queryOnly ? static_cast<btCollisionWorld&>(queryWorld) : dynamics).updateSingleAabb(body);
+    WorldOf(a).updateSingleAabb(body);
     a.paddedKnown = false;
     UpdateJointsEnabled(Access::Actor(*a.body));
 }
@@ -407,8 +407,7 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
     // exact shape at its exact pose.
     btVector3 slack = (hi - lo) * btScalar(0.5);
     slack.setMax(btVector3(1.5f, 1.5f, 1.5f));
-    (a.queryOnly() ? static_cast<btBroadphaseInterface&>(queryBroadphase) : broadphase)
-        .setAabb(proxy, lo - slack, hi + slack, &dispatcher);
+    WorldOf(a).getBroadphase()->setAabb(proxy, lo - slack, hi + slack, &dispatcher);
     a.paddedMin = proxy->m_aabbMin;
     a.paddedMax = proxy->m_aabbMax;
 }

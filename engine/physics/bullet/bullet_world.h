@@ -250,6 +250,10 @@ struct PhysicsWorld::Impl {
     void FreeActor(int index);
     // Out of whichever collision world holds it.
     void TakeOut(bullet::Actor& a);
+    // The collision world that holds (or is to hold) the actor: the query world for a query-only one.
+    btCollisionWorld& WorldOf(const bullet::Actor& a) {
+        return a.queryOnly() ? queryWorld : static_cast<btCollisionWorld&>(dynamics);
+    }
     Rigidbody* NearestBody(const Collider& c) const;
     void Requeue(Collider& c);
     void MarkChanged(int bodyIndex);
