@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_motor.h"
-#include "engine/render/camera.h"
 
 namespace pe {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/font.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/gl_cache.h"

@@ -4,7 +4,7 @@
 // mirror the picture). The mirror turns windings around: the renderer takes clockwise-on-screen triangles
 // as front faces, which is what meshes built by the right-hand rule become. Camera::ViewMatrix should be
 // this same matrix, so that projections for the interface land where things are drawn.
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 
 namespace pe {
 

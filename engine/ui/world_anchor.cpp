@@ -1,8 +1,8 @@
 #include "engine/ui/world_anchor.h"
 
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 
 namespace pe {
 

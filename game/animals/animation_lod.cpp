@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "engine/anim/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
-#include "engine/render/camera.h"
 #include "game/animals/animals_logic.h"
 
 void AnimalAnimationLod::OnEnable() { herd_.push_back(this); }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 
 VnDeathControll::VnDeathControll() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
 

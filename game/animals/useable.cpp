@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/math/math.h"
-#include "engine/render/camera.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
 #include "game/weapons/gun_handdle.h"

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/animals/animals_logic.h"

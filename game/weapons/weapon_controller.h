@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/camera/camera.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/camera.h"
 #include "game/core/events/channels.h"
 #include "game/weapons/weapon.h"
 

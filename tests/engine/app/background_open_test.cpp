@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "tests/engine/app/window_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What the GL renderer puts on the screen, read back through the screenshot path.
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"

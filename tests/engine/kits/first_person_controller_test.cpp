@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/kits/first_person_controller.h"
-#include "engine/render/camera.h"
 #include "tests/engine/kits/kits_fixture.h"
 
 using namespace kittest;

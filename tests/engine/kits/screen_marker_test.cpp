@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "engine/camera/camera.h"
 #include "engine/kits/screen_marker.h"
-#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 
 using namespace kittest;

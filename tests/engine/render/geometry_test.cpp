@@ -3,7 +3,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/render/frustum.h"
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/ui/aspect_ratio.h"
 #include "engine/ui/world_anchor.h"
 #include "tests/engine/ui/ui_world.h"

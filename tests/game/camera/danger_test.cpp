@@ -2,7 +2,7 @@
 // predator break off when the countdown runs out.
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/animals/animals_logic.h"

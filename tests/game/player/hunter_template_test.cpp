@@ -1,7 +1,7 @@
 // The hunter template and the switch onto the touch controls at the start of a hunt.
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
+#include "engine/camera/camera.h"
 #include "game/weapons/fps_input_controller.h"
 #include "game/weapons/fps_input_mobile_controller.h"
 #include "tests/game/player/hunt_fixture.h"

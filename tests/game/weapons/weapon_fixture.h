@@ -8,11 +8,11 @@
 
 #include "content/weapons/weapons.h"
 #include "engine/anim/animator.h"
+#include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/kits/first_person_controller.h"
 #include "engine/physics/physics.h"
-#include "engine/render/camera.h"
 #include "game/animals/hit_zone.h"
 #include "game/camera/vn_bullet.h"
 #include "game/core/vn_game_setting.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A camera: what part of the world is drawn where on the screen. The renderer draws cameras in depth
-// order; the interface and game code use it to project between world and screen.
+// order; the interface, the kits and game code use it to project between world and screen. It is its
+// own module, below the interface and the renderer, so that neither has to include the other for it.
 #include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,14 +10,9 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
+#include "engine/math/ray.h"
 
 namespace pe {
-
-struct Ray {
-    Vec3 origin{0};
-    Vec3 direction{0, 0, 1};  // unit length
-    Vec3 At(float distance) const { return origin + direction * distance; }
-};
 
 class Camera : public Component {
   public:
@@ -46,7 +42,7 @@ class Camera : public Component {
     Vec3 WorldToViewportPoint(const Vec3& world, float aspect) const;
 };
 
-// Inline so that the interface and game code can project without linking the renderer
+// Inline: projecting needs no library of its own.
 
 inline Camera* Camera::Main(World& world) {
     Camera* first = nullptr;
