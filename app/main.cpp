@@ -12,7 +12,7 @@
 #include "content/content.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
-#include "engine/core/prefs.h"
+#include "engine/core/platform.h"
 #include "game/bot/autoplay.h"
 #include "tests/support/harness.h"
 #include "tests/support/script.h"
@@ -20,6 +20,9 @@
 namespace {
 
 constexpr const char* kVersion = "0.1.0";
+// Names the data and cache directories ($XDG_DATA_HOME/primeval, $XDG_CACHE_HOME/primeval).
+constexpr const char* kProductName = "primeval";
+constexpr const char* kWindowTitle = "Primeval Hunt";
 
 constexpr const char* kHelp = R"(usage: primeval [options]
 
@@ -176,6 +179,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<pe::SdlPlatform> window;
     if (!options.headless) {
         pe::WindowOptions w;
+        w.title = kWindowTitle;
+        w.platform.productName = kProductName;
         w.width = options.width;
         w.height = options.height;
         // A player's start: the game starts (its loading screen counts down) while the display and the GL
@@ -186,13 +191,17 @@ int main(int argc, char** argv) {
         if (!window) pe::Log::Warning("no window could be opened; running headless");
     }
 
+    // Without a window the run is headless; its platform names the same directories.
+    pe::HeadlessPlatform headless({.productName = kProductName});
+    pe::Platform& platform = window ? static_cast<pe::Platform&>(*window) : headless;
+
     support::HarnessOptions h;
-    h.dataDir = options.dataDir.empty() ? pe::DefaultDataDirectory() : std::filesystem::path(options.dataDir);
+    h.dataDir = options.dataDir.empty() ? platform.DataDirectory() : std::filesystem::path(options.dataDir);
     h.resourcesDir = options.resourcesDir;
     h.seed = options.seed;
     h.development = options.dev;
     h.startScene = options.scene.empty() ? content::kStartScene : options.scene;
-    h.platform = window.get();
+    h.platform = &platform;
     h.soundOutput = window != nullptr;
     std::error_code ec;
     std::filesystem::create_directories(h.dataDir, ec);

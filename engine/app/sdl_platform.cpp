@@ -84,6 +84,8 @@ class SdlPlatform::DeferredRenderer final : public Renderer {
     std::unique_ptr<Renderer> gl_;
 };
 
+SdlPlatform::SdlPlatform(const WindowOptions& options) : Platform(options.platform) {}
+
 void SdlPlatform::Configure(const WindowOptions& o) {
     gles_ = o.gles;
     wantVsync_ = o.vsync;
@@ -100,7 +102,6 @@ void SdlPlatform::Configure(const WindowOptions& o) {
 #elif defined(__APPLE__)
     platform_ = RuntimePlatform::OSXPlayer;
 #endif
-    language_ = SystemLanguageFromEnvironment();
 }
 
 void SdlPlatform::OpenWindowAndContext(const WindowOptions& o, OpenResult& r) {
@@ -174,7 +175,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(const WindowOptions& o) {
     // Opening the window and its GL context takes tens of milliseconds on a software renderer; the
     // interface's fonts bake meanwhile.
     Font::WarmDefaults();
-    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform(o));
     p->Configure(o);
     OpenResult r;
     r.sdlStarted = StartSdl();
@@ -190,7 +191,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::OpenInBackground(const WindowOptions& 
     return Open(o);
 #endif
     Font::WarmDefaults();
-    std::unique_ptr<SdlPlatform> p(new SdlPlatform());
+    std::unique_ptr<SdlPlatform> p(new SdlPlatform(o));
     p->Configure(o);
     p->opening_ = std::make_unique<Opening>();
     Opening* opening = p->opening_.get();

@@ -18,7 +18,8 @@ namespace pe {
 class Input;
 
 struct WindowOptions {
-    std::string title = "Primeval Hunt";
+    std::string title;  // the window's caption
+    PlatformOptions platform;
     int width = 1280;  // window size in screen points; the drawable may have more pixels (high DPI)
     int height = 720;
     bool fullScreen = false;
@@ -102,8 +103,8 @@ class SdlPlatform final : public Platform {
     struct OpenResult;
     class DeferredRenderer;
 
-    SdlPlatform() = default;
-    void Configure(const WindowOptions& options);  // what needs no SDL call: sizes, platform, language
+    explicit SdlPlatform(const WindowOptions& options);
+    void Configure(const WindowOptions& options);  // what needs no SDL call: sizes, platform
     static void OpenWindowAndContext(const WindowOptions& options, OpenResult& result);
     static std::unique_ptr<Renderer> MakeGlRenderer(SDL_Window* window, bool gles);
     bool Attach(OpenResult result);  // takes the window onto this thread; false (logged) when it failed

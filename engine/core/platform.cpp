@@ -1,6 +1,5 @@
 #include "engine/core/platform.h"
 
-#include <cstdlib>
 #include <map>
 
 namespace pe {
@@ -43,12 +42,32 @@ std::string LanguageFromLocale(const std::string& locale) {
     return it == names.end() ? "English" : it->second;
 }
 
-std::string SystemLanguageFromEnvironment() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") return LanguageFromLocale(v);
-    }
-    return "English";
+std::string SystemLanguageFromEnvironment() { return LanguageFromLocale(ReadUserEnvironment().locale); }
+
+namespace {
+bool IsAbsolute(const std::string& path) {
+    return !path.empty() && std::filesystem::path(path).is_absolute();
 }
+}  // namespace
+
+std::filesystem::path DataDirectoryOf(const UserEnvironment& environment, const std::string& productName) {
+    if (productName.empty()) return {};
+    if (IsAbsolute(environment.dataHome)) return std::filesystem::path(environment.dataHome) / productName;
+    const std::string& home = environment.home.empty() ? environment.accountHome : environment.home;
+    if (home.empty()) return std::filesystem::path(productName);
+    return std::filesystem::path(home) / ".local" / "share" / productName;
+}
+
+std::filesystem::path CacheDirectoryOf(const UserEnvironment& environment, const std::string& productName) {
+    if (productName.empty()) return {};
+    if (IsAbsolute(environment.cacheHome)) return std::filesystem::path(environment.cacheHome) / productName;
+    if (environment.home.empty()) return {};
+    return std::filesystem::path(environment.home) / ".cache" / productName;
+}
+
+Platform::Platform(PlatformOptions options, UserEnvironment environment)
+    : productName_(std::move(options.productName)),
+      environment_(std::move(environment)),
+      language_(LanguageFromLocale(environment_.locale)) {}
 
 }  // namespace pe

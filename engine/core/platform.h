@@ -1,7 +1,9 @@
 #pragma once
-// What the game may ask of the device: which platform runs, the language, the frame rate, quitting; and
-// the application events (pause, focus, quit) delivered to components.
+// What the game may ask of the device: which platform runs, the language, where the user's data and
+// caches go, the frame rate, quitting; and the application events (pause, focus, quit) delivered to
+// components.
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -19,6 +21,33 @@ std::string LanguageFromLocale(const std::string& locale);
 // The locale environment (LC_ALL, LC_MESSAGES, LANG) turned into a language name.
 std::string SystemLanguageFromEnvironment();
 
+// What the operating system says about its user: where their files and caches go, and their locale.
+// A platform reads it once when it is made; tests write one by hand.
+struct UserEnvironment {
+    std::string dataHome;     // $XDG_DATA_HOME
+    std::string cacheHome;    // $XDG_CACHE_HOME
+    std::string home;         // $HOME
+    std::string accountHome;  // the home directory of the user's account, for when $HOME is not set
+    std::string locale;       // the first of LC_ALL, LC_MESSAGES and LANG set to a language (not C or POSIX)
+};
+// This process's user environment. The one place the engine asks the operating system for it.
+UserEnvironment ReadUserEnvironment();
+
+// The directories named after a product, by the desktop's base-directory rules (a relative base is not
+// valid there and is ignored). Both are empty when `productName` is.
+// Data: $XDG_DATA_HOME/<name>, else <home>/.local/share/<name> (the account's home when $HOME is not set),
+// else <name> under the working directory.
+std::filesystem::path DataDirectoryOf(const UserEnvironment& environment, const std::string& productName);
+// Caches: $XDG_CACHE_HOME/<name>, else $HOME/.cache/<name>; empty when neither is set.
+std::filesystem::path CacheDirectoryOf(const UserEnvironment& environment, const std::string& productName);
+
+// What the application tells its platform about itself.
+struct PlatformOptions {
+    // Names the product's data and cache directories. Empty: the platform names none, and whoever needs
+    // a directory is given one.
+    std::string productName;
+};
+
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
 class Platform {
@@ -26,6 +55,11 @@ class Platform {
     virtual ~Platform() = default;
 
     RuntimePlatform platform() const { return platform_; }
+    const std::string& productName() const { return productName_; }
+    // Where the product keeps the user's saved data; empty without a product name (see DataDirectoryOf).
+    std::filesystem::path DataDirectory() const { return DataDirectoryOf(environment_, productName_); }
+    // Where the product keeps what it can build again; empty without a product name or a home.
+    std::filesystem::path CacheDirectory() const { return CacheDirectoryOf(environment_, productName_); }
     bool isEditor() const { return false; }
     bool isDevelopmentBuild() const { return development_; }
     void SetDevelopmentBuild(bool on) { development_ = on; }
@@ -68,10 +102,13 @@ class Platform {
     virtual void PumpEvents(World&) {}
 
   protected:
-    Platform() = default;
+    // The system language comes from the environment's locale.
+    explicit Platform(PlatformOptions options = {}, UserEnvironment environment = ReadUserEnvironment());
     void Post(AppEvent e) { events_.push_back(e); }
 
     RuntimePlatform platform_ = RuntimePlatform::LinuxPlayer;
+    std::string productName_;
+    UserEnvironment environment_;
     std::string language_ = "English";
     bool development_ = false;
     bool runInBackground_ = false;
@@ -88,7 +125,9 @@ class Platform {
 // No window. Tests inject the application's pause, resume, focus and quit events.
 class HeadlessPlatform final : public Platform {
   public:
-    HeadlessPlatform() { language_ = SystemLanguageFromEnvironment(); }
+    explicit HeadlessPlatform(PlatformOptions options = {},
+                              UserEnvironment environment = ReadUserEnvironment())
+        : Platform(std::move(options), std::move(environment)) {}
     void InjectPause(bool paused) { Post(paused ? AppEvent::Pause : AppEvent::Resume); }
     void InjectFocus(bool focused) { Post(focused ? AppEvent::FocusGained : AppEvent::FocusLost); }
     void InjectQuit() { Post(AppEvent::Quit); }

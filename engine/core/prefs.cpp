@@ -1,8 +1,5 @@
 #include "engine/core/prefs.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -83,19 +80,5 @@ PreferenceStore& Prefs::File() {
 }
 
 bool Prefs::Installed() { return installedMain && installedFile; }
-
-fs::path DefaultDataDirectory() {
-    // Relative values of XDG_DATA_HOME are invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return fs::path(xdg) / "primeval";
-    fs::path home;
-    if (const char* env = std::getenv("HOME"); env && env[0] != '\0') {
-        home = env;
-    } else if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) {
-        home = entry->pw_dir;
-    }
-    if (home.empty()) return fs::path("primeval");
-    return home / ".local" / "share" / "primeval";
-}
 
 }  // namespace pe

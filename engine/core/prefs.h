@@ -74,7 +74,4 @@ class Prefs {
     static bool Installed();
 };
 
-// The user's data directory: $XDG_DATA_HOME/primeval, else ~/.local/share/primeval.
-std::filesystem::path DefaultDataDirectory();
-
 }  // namespace pe

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -87,7 +86,7 @@ bool NavigationWorld::BuildOrLoad(World& world, bool allowCache) {
         return false;
     }
     const uint64_t hash = nav::HashBuildInput(input, options_.build);
-    const std::string dir = options_.useCache ? cacheDirectory() : std::string();
+    const std::string dir = options_.useCache ? cacheDirectory(world) : std::string();
     const std::string path = dir.empty() ? std::string() : nav::CacheFilePath(dir, hash);
     std::string error;
 
@@ -160,18 +159,10 @@ void NavigationWorld::AfterMeshChanged() {
     runtime_->UpdateObstacles();
 }
 
-std::string NavigationWorld::cacheDirectory() const {
-    return options_.cacheDirectory.empty() ? DefaultCacheDirectory() : options_.cacheDirectory;
-}
-
-std::string NavigationWorld::DefaultCacheDirectory() {
-    namespace fs = std::filesystem;
-    // The XDG base directory rules say to ignore a relative XDG_CACHE_HOME.
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "primeval" / "nav").string();
-    const char* home = std::getenv("HOME");
-    if (home && *home) return (fs::path(home) / ".cache" / "primeval" / "nav").string();
-    return {};
+std::string NavigationWorld::cacheDirectory(World& world) const {
+    if (!options_.cacheDirectory.empty()) return options_.cacheDirectory;
+    const std::filesystem::path base = world.platform().CacheDirectory();
+    return base.empty() ? std::string() : (base / "nav").string();
 }
 
 // --- queries

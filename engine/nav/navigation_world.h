@@ -43,7 +43,7 @@ struct NavBuildSettings {
 struct NavigationOptions {
     NavBuildSettings build;
     bool useCache = true;
-    std::string cacheDirectory;  // empty: DefaultCacheDirectory()
+    std::string cacheDirectory;  // empty: "nav" in the platform's cache directory, if it names one
     int maxCacheFiles = 16;      // beyond this many, the least recently written files are removed
     int maxAgents = 1024;        // agents on the mesh at once; more stay put with a warning
     float maxAgentRadiusM = 3;   // larger agents keep apart as if this large
@@ -94,10 +94,9 @@ class NavigationWorld final : public WorldService {
 
     const NavBuildStats& stats() const { return stats_; }
     const NavigationOptions& options() const { return options_; }
-    // The directory cache files go to: the option, else DefaultCacheDirectory().
-    std::string cacheDirectory() const;
-    // $XDG_CACHE_HOME/primeval/nav, else $HOME/.cache/primeval/nav; empty when neither is set.
-    static std::string DefaultCacheDirectory();
+    // The directory cache files of `world` go to: the option, else "nav" in the platform's cache
+    // directory; empty (nothing is cached) when neither names one.
+    std::string cacheDirectory(World& world) const;
 
   private:
     friend class NavAgent;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "engine/core/platform.h"
@@ -56,6 +59,67 @@ TEST(Platform, LanguageFromLocale) {
     pe::HeadlessPlatform p;
     EXPECT_FALSE(p.isEditor());
     EXPECT_EQ(p.platform(), pe::RuntimePlatform::LinuxPlayer);
+}
+
+TEST(Platform, DirectoriesFollowTheBaseDirectoryRulesUnderTheProductsName) {
+    struct Case {
+        pe::UserEnvironment environment;
+        std::string product, data, cache;
+    };
+    const Case cases[] = {
+        {{.dataHome = "/xdg/data", .cacheHome = "/xdg/cache", .home = "/home/u"},
+         "sim",
+         "/xdg/data/sim",
+         "/xdg/cache/sim"},
+        {{.home = "/home/u"}, "sim", "/home/u/.local/share/sim", "/home/u/.cache/sim"},
+        // A relative base is not valid, and is ignored.
+        {{.dataHome = "rel/data", .cacheHome = "rel/cache", .home = "/home/u"},
+         "sim",
+         "/home/u/.local/share/sim",
+         "/home/u/.cache/sim"},
+        // Without $HOME the account's home serves the data, and nothing is cached.
+        {{.accountHome = "/home/acct"}, "sim", "/home/acct/.local/share/sim", ""},
+        {{}, "sim", "sim", ""},
+        // A platform without a product name names no directory at all.
+        {{.dataHome = "/xdg/data", .cacheHome = "/xdg/cache", .home = "/home/u"}, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        pe::HeadlessPlatform platform({.productName = c.product}, c.environment);
+        EXPECT_EQ(platform.DataDirectory(), c.data) << c.environment.dataHome << " / " << c.environment.home;
+        EXPECT_EQ(platform.CacheDirectory(), c.cache)
+            << c.environment.cacheHome << " / " << c.environment.home;
+    }
+}
+
+TEST(Platform, ReadsTheProcessEnvironmentWhenMade) {
+    struct Saved {
+        const char* name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved;
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = getenv(name);
+        saved.push_back({name, v ? std::optional<std::string>(v) : std::nullopt});
+    }
+    setenv("XDG_DATA_HOME", "/env/data", 1);
+    setenv("XDG_CACHE_HOME", "/env/cache", 1);
+    unsetenv("LC_ALL");
+    setenv("LC_MESSAGES", "C", 1);  // names no language, so the next one counts
+    setenv("LANG", "de_DE.UTF-8", 1);
+
+    pe::HeadlessPlatform platform({.productName = "sim"});
+    EXPECT_EQ(platform.DataDirectory(), "/env/data/sim");
+    EXPECT_EQ(platform.CacheDirectory(), "/env/cache/sim");
+    EXPECT_EQ(platform.systemLanguage(), "German");
+    EXPECT_EQ(pe::HeadlessPlatform({}, {.locale = "ru_RU"}).systemLanguage(), "Russian");
+    EXPECT_EQ(pe::HeadlessPlatform({}, {}).systemLanguage(), "English");
+
+    for (const Saved& s : saved) {
+        if (s.value)
+            setenv(s.name, s.value->c_str(), 1);
+        else
+            unsetenv(s.name);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -176,38 +174,24 @@ TEST(NavCache, OnlyTheNewestFilesAreKept) {
     EXPECT_EQ(t.nav.stats().cacheLoads, 1) << "the newest is among them";
 }
 
-TEST(NavCache, DefaultDirectoryFollowsTheUsersCacheHome) {
-    struct Env {
-        std::optional<std::string> xdg, home;
-    };
-    auto keep = [](const char* name) -> std::optional<std::string> {
-        const char* v = std::getenv(name);
-        return v ? std::optional<std::string>(v) : std::nullopt;
-    };
-    auto put = [](const char* name, const std::optional<std::string>& v) {
-        if (v)
-            setenv(name, v->c_str(), 1);
-        else
-            unsetenv(name);
-    };
-    const Env saved{keep("XDG_CACHE_HOME"), keep("HOME")};
-    struct Case {
-        Env env;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {{"/var/cache/u", "/home/u"}, "/var/cache/u/primeval/nav"},
-        {{"relative/cache", "/home/u"}, "/home/u/.cache/primeval/nav"},  // a relative base is ignored
-        {{std::nullopt, "/home/u"}, "/home/u/.cache/primeval/nav"},
-        {{std::nullopt, std::nullopt}, ""},
-    };
-    for (const Case& c : cases) {
-        put("XDG_CACHE_HOME", c.env.xdg);
-        put("HOME", c.env.home);
-        EXPECT_EQ(pe::NavigationWorld::DefaultCacheDirectory(), c.expected);
+TEST(NavCache, WithoutADirectoryOfItsOwnItCachesUnderThePlatformsNameOrNowhere) {
+    TempDir cacheHome;
+    for (const std::string product : {"sim", ""}) {
+        pe::HeadlessPlatform platform({.productName = product}, {.cacheHome = cacheHome.path()});
+        pe::World world(platform, {.fixedDeltaTime = 1.0f / 60});
+        auto& nav = world.AddService(std::make_unique<pe::NavigationWorld>());
+        world.LoadSceneNow("test", WallLevel);
+        world.LoadSceneNow("test", WallLevel);
+        if (product.empty()) {
+            EXPECT_EQ(nav.cacheDirectory(world), "");
+            EXPECT_EQ(nav.stats().builds, 2) << "a nameless platform has no cache";
+        } else {
+            EXPECT_EQ(nav.cacheDirectory(world), (fs::path(cacheHome.path()) / "sim" / "nav").string());
+            EXPECT_EQ(CacheFiles(nav.cacheDirectory(world)).size(), 1u);
+            EXPECT_EQ(nav.stats().cacheLoads, 1);
+        }
     }
-    put("XDG_CACHE_HOME", saved.xdg);
-    put("HOME", saved.home);
+    EXPECT_EQ(CacheFiles(cacheHome.path()).size(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cctype>
 
@@ -50,46 +49,6 @@ TEST(MoveAside, UsesTheUtcTimeAndNeverOverwritesAnEarlierCopy) {
         return;
     }
     FAIL() << "the clock ticked during every attempt";
-}
-
-class ScopedEnv {
-  public:
-    explicit ScopedEnv(const char* name) : name_(name) {
-        if (const char* value = getenv(name)) saved_ = value;
-    }
-    ~ScopedEnv() { Set(saved_); }
-    void Set(const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name_, value->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
-TEST(DefaultDataDirectory, FollowsXdgDataHomeElseHome) {
-    struct Case {
-        std::optional<std::string> xdgDataHome;
-        std::optional<std::string> home;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"/data/xdg", "/home/hunter", "/data/xdg/primeval"},
-        {std::nullopt, "/home/hunter", "/home/hunter/.local/share/primeval"},
-        {"", "/home/hunter", "/home/hunter/.local/share/primeval"},
-        {"relative/data", "/home/hunter", "/home/hunter/.local/share/primeval"},  // relative is invalid
-    };
-    ScopedEnv xdg("XDG_DATA_HOME");
-    ScopedEnv home("HOME");
-    for (const Case& c : cases) {
-        xdg.Set(c.xdgDataHome);
-        home.Set(c.home);
-        EXPECT_EQ(DefaultDataDirectory(), c.expected) << c.xdgDataHome.value_or("(unset)");
-    }
 }
 
 TEST(Prefs, InstalledStoresAreReturnedAndMissingOnesAbortClearly) {
