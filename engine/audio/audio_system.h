@@ -49,7 +49,7 @@ class AudioSystem final : public WorldService {
     std::unique_ptr<AudioDevice> device_;
     AudioMixer mixer_;
     std::vector<AudioSource*> sources_;
-    // Of those, the ones with something to push or to let go: a herd's silent voices cost a frame nothing.
+    // Of those, the ones with something to push or to let go: a crowd's silent sources cost a frame nothing.
     std::vector<AudioSource*> sounding_;
     std::vector<AudioListener*> listeners_;
     ListenerPose listenerPose_;  // worked out once per frame

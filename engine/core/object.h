@@ -15,7 +15,7 @@ namespace pe {
 class Scene;
 class World;
 
-// The pose and the flags the frame reads of every object come first, next to each other: a herd's bones
+// The pose and the flags the frame reads of every object come first, next to each other: a crowd's bones
 // are posed, and its roots read by several services, every frame. (Aligning objects to cache lines as
 // well made them slower to reach, not faster: the aligned allocations scatter them.)
 class Object final : public Trackable {

@@ -1,5 +1,5 @@
 #pragma once
-// The resource registry, keyed by path ("Prefabs/Weapon/Rifle", "Sounds/click", "loc").
+// The resource registry, keyed by path ("Prefabs/Props/Crate", "Sounds/click", "loc").
 #include <filesystem>
 #include <functional>
 #include <map>

@@ -173,8 +173,8 @@ const std::vector<Scene::Listed>& Scene::AwakeComponents(uint8_t pass) {
             const Listed index{c, i};
             awake_.push_back(index);
             // A switched-off component, or one on an inactive object, runs in no pass: the passes would
-            // look at it every frame for nothing (every animal's pick-up marker and carcass obstacle wait
-            // switched off until it dies). Waking it marks the lists stale.
+            // look at it every frame for nothing (a crowd's markers and obstacles that wait switched off
+            // for a later event). Waking it marks the lists stale.
             c->passListed_ = c->enabled_ && c->object_->activeInHierarchy_;
             if (!c->passListed_) continue;
             // The update passes also start components; one that has not started yet is visited by both.

@@ -77,7 +77,7 @@ class Scene {
     void DropAll();  // every object and component at once (a scene torn down)
     void CompactComponents();
     // The components that have woken and are not being destroyed, in creation order, each with its index
-    // into components_. The frame's passes walk these instead of every component: an animal's sleeping
+    // into components_. The frame's passes walk these instead of every component: a character's sleeping
     // ragdoll alone holds dozens that never run, and the pointers side by side spare a pass the scattered
     // reads of components_. Rebuilt when a component wakes, leaves components_ or the list is compacted.
     // With a pass (ComponentPass): only those that can run (switched on, on an active object) whose type

@@ -27,7 +27,7 @@ class FirstPersonController : public Component {
     // --- look
     // This frame's look input: x turns right, y looks up. Used up by the late update.
     Vec2 mouseDirection{0, 0};
-    // Base sensitivities (the player's setting) and the multipliers the weapon in hand sets (zoom).
+    // Base sensitivities (the player's setting) and the multipliers a zoomed view sets.
     float sensitivityX = 1;
     float sensitivityY = 1;
     float sensitivityMultiplierX = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // Foot placement: after the animation has posed the legs, each foot is moved up or down (within a limit)
 // so that it rests on the ground under it, easing in so the feet do not snap. Switching the component
-// off (a dead animal) leaves the feet as the animation has them.
+// off (a character that fell) leaves the feet as the animation has them.
 #include <cstdint>
 #include <vector>
 

@@ -79,7 +79,8 @@ void Projectile::Strike(const RaycastHit& hit) {
         if (impactEffectSeconds > 0) world().Destroy(effect, impactEffectSeconds);
     }
     if (stickOnHit && struckObject) object().SetParent(struckObject, /*keepWorldPose=*/true);
-    // The receiver may destroy what was struck (a dying animal swaps its body), so it comes last.
+    // The receiver may destroy what was struck (a target that breaks may swap itself for another), so it
+    // comes last.
     onHit.Invoke(hit_);
     if (Object* target = hit.object())
         if (auto* receiver = target->GetComponent<ProjectileReceiver>()) receiver->OnProjectileHit(hit_);

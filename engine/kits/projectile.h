@@ -1,7 +1,7 @@
 #pragma once
 // The projectile kit: an arrow that flies by itself. Once created with a position and a forward
 // direction it flies along that direction under gravity, facing the way it goes, and reports the first
-// solid collider it strikes: to the receiver on the struck collider's object (a hit zone implements
+// solid collider it strikes: to the receiver on the struck collider's object (a target's part implements
 // ProjectileReceiver) and to its own onHit binding. Then it sticks where it struck and goes away when its
 // lifetime ends. It moves in the physics steps, so a pause (time scale 0) holds it in the air.
 #include <cstdint>
@@ -25,7 +25,7 @@ struct ProjectileHit {
     float damage = 0;
 };
 
-// Implemented by the components that take projectile hits (the game's hit zones).
+// Implemented by the components that take projectile hits (a target's parts).
 class ProjectileReceiver {
   public:
     virtual ~ProjectileReceiver() = default;

@@ -53,7 +53,7 @@ struct CrowdStep {
 class NavRuntime {
   public:
     // The near crowd steps every update; the far crowd, for agents nobody watches closely, once in
-    // kFarStepFrames updates by the time since its last step, so a far herd costs a share of the frames
+    // kFarStepFrames updates by the time since its last step, so a far crowd costs a share of the frames
     // it used to. An agent sees (steers round, keeps apart from) only those of its own crowd.
     static constexpr int kNearCrowd = 0;
     static constexpr int kFarCrowd = 1;

@@ -70,7 +70,7 @@ struct NavObstacleFootprint {
 // A box or an upright cylinder that agents may not enter. The shape must reach down through the ground it
 // stands on. A baked obstacle is cut out when the mesh is built (it is part of the cache key) and never
 // changes afterwards; any other obstacle carves the mesh at run time while it is enabled and active, and
-// follows its object when it moves, so a carcass can become one at the moment the animal dies.
+// follows its object when it moves, so a fallen character can become one at the moment it falls.
 class NavMeshObstacle final : public Component {
   public:
     enum class Shape { Box, Cylinder };

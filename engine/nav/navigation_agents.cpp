@@ -15,7 +15,7 @@ namespace pe {
 namespace {
 
 // A destination that moves less than this slides the end of the known path along the surface instead of
-// planning anew; a hunter walking about is followed cheaply, a jump across the map is planned.
+// planning anew; a target walking about is followed cheaply, a jump across the map is planned.
 constexpr float kReplanDistanceM = 1.0f;
 // An agent that could not be put on the mesh tries again after this many frames.
 constexpr int kPlacementRetryFrames = 30;
@@ -243,8 +243,8 @@ void NavigationWorld::PrepareStep(NavAgent& agent, int64_t frame) {
             maxSpeed = 0;
     }
     // Avoidance samples many velocities against every agent and wall nearby; with no agent on course to
-    // touch it the path alone keeps the agent off the walls and the separation keeps the herd apart, so the
-    // sampling is skipped (in a dense herd walking one way, for most of it). An agent that turns towards
+    // touch it the path alone keeps the agent off the walls and the separation keeps the crowd apart, so the
+    // sampling is skipped (in a dense crowd walking one way, for most of it). An agent that turns towards
     // another goes without it for one step.
     const bool avoid = agent.closingNeighbours_ > 0;
     const bool look = (agent.steps_++ + static_cast<uint32_t>(agent.slot_)) % kVisibilityEverySteps == 0;

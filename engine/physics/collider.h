@@ -48,8 +48,8 @@ class Collider : public Component {
     void SetTrigger(bool trigger);
     // A query-only collider is found by rays, sweeps and overlap tests (as a trigger or a solid, by its
     // trigger flag) but touches nothing and reports no overlaps: a sensor that only queries read, such
-    // as the range within which a passing shot is heard. It never pairs with anything in the physics
-    // step, which is what makes a herd's worth of them cheap.
+    // as the range within which a passing ray counts as noticed. It never pairs with anything in the
+    // physics step, which is what makes hundreds of them cheap.
     bool isQueryOnly() const { return queryOnly_; }
     void SetQueryOnly(bool queryOnly);
     // Where the shape's middle sits in the object's local space.

@@ -30,8 +30,8 @@ class Rigidbody final : public Component {
     void SetKinematic(bool kinematic);
     // A query-only body is found by rays, sweeps and overlap tests but takes no part in the step: it
     // follows its object as a kinematic body does, pushes nothing and reports no contact, and reads as
-    // still. A herd's hit zones are such bodies, so a step with hundreds of animals has none of them to
-    // move, bound and pair.
+    // still. A crowd's body-part shapes can ride such bodies, so a step with hundreds of characters has
+    // none of them to move, bound and pair.
     bool isQueryOnly() const { return queryOnly_; }
     void SetQueryOnly(bool queryOnly);
     bool useGravity() const { return useGravity_; }

@@ -17,7 +17,7 @@ class Material {
     bool transparent = false;          // alpha-blended, drawn after opaque geometry, far to near
     bool unlit = false;                // ignores the sun (sky-lit signs, muzzle flashes)
     bool doubleSided = false;          // leaves and grass blades are seen from both sides
-    float fogFactor = 1;               // 0: fog does not reach it (the weapon in front of the eye)
+    float fogFactor = 1;               // 0: fog does not reach it (a held item drawn in front of the eye)
 
     // Sets a colour by its shader property name: "_Color" (base) or "_TintColor" (tint). Returns false for an
     // unknown name and changes nothing.

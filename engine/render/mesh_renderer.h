@@ -1,6 +1,6 @@
 #pragma once
 // Components that put meshes on the screen: MeshRenderer (a mesh moved by its object) and
-// SkinnedMeshRenderer (one mesh whose vertices follow a hierarchy of nodes, as an animal's parts do, so a
+// SkinnedMeshRenderer (one mesh whose vertices follow a hierarchy of nodes, as a character's parts do, so a
 // whole body draws in one call however many parts it has).
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Places a widget over a point of the 3D world (a label above an animal, a marker on a door): each layout
+// Places a widget over a point of the 3D world (a name above a character, a marker on a door): each layout
 // puts the widget's pivot where the camera shows that point, and hides it while the point is behind the
 // camera.
 #include <optional>

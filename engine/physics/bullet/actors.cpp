@@ -133,7 +133,8 @@ void PhysicsWorld::Impl::Place(Collider& c) {
         return;  // nothing to collide with until it gets its data
     Rigidbody* rb = NearestBody(c);
     // A query-only body takes every collider below it as a part, triggers too: nothing of it collides,
-    // and queries tell a trigger part by its collider. An animal's alarm sphere rides its hit zones' body.
+    // and queries tell a trigger part by its collider. A character's sensor sphere rides the body its parts
+    // ride.
     const bool ridesQueryOnlyBody =
         rb && rb->isQueryOnly() && desc.kind != ShapeKind::Mesh && desc.kind != ShapeKind::HeightField;
     if (dynamic_cast<CharacterMotor*>(&c)) {
@@ -401,8 +402,8 @@ void PhysicsWorld::Impl::MoveStaticBounds(Actor& a) {
         a.paddedKnown = true;
     }
     if (Inside(lo, hi, proxy->m_aabbMin, proxy->m_aabbMax)) return;
-    // Re-inserting a box makes the broadphase search both of its trees for overlaps, which a herd of
-    // hit zones and alarm spheres walking among each other pays every step. Padded bounds are re-inserted
+    // Re-inserting a box makes the broadphase search both of its trees for overlaps, which a crowd of
+    // body-part shapes and sensors walking among each other pays every step. Padded bounds are re-inserted
     // only once the shape has walked out of them; rays, sweeps, overlaps and contacts still test the
     // exact shape at its exact pose.
     btVector3 slack = (hi - lo) * btScalar(0.5);
@@ -461,8 +462,8 @@ void PhysicsWorld::Impl::SyncActor(Actor& a) {
         SyncStandalone(a);
         return;
     }
-    // A kinematic body keeps an anchor as a standalone shape does (a dynamic one never has one): a herd's
-    // hit-zone bodies then cost a few reads each, all of them of the actor and its anchor.
+    // A kinematic body keeps an anchor as a standalone shape does (a dynamic one never has one): a crowd's
+    // body-part bodies then cost a few reads each, all of them of the actor and its anchor.
     const bool kinematic = a.group != kDynamic;
     if (kinematic && FollowAnchor(a)) return;
     btRigidBody* body = a.rigid();

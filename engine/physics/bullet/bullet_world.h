@@ -79,13 +79,13 @@ struct Part {
 
 struct Actor {
     // What every step's sync reads of an actor that follows its anchor comes first, in the same few cache
-    // lines: a herd's actors are looked at every step, most of them to find nothing changed.
+    // lines: hundreds of moving actors are looked at every step, most of them to find nothing changed.
     ActorKind kind = ActorKind::Static;
     int group = kStaticSolid;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
     // Standalone actors and kinematic bodies: where the shape sits relative to the root of its object's
-    // tree, valid while nothing below the root has moved (its below-version stays the same). A hit zone
-    // then follows its animal without a walk up its bones or a rebuild of their matrices.
+    // tree, valid while nothing below the root has moved (its below-version stays the same). A shape on
+    // a bone then follows its character without a walk up the bones or a rebuild of their matrices.
     Ref<Object> anchor;
     uint64_t anchorOwnVersion = 0;
     uint64_t anchorBelowVersion = 0;
@@ -117,7 +117,7 @@ struct Actor {
     bool queryOnly() const { return group == kQueryOnly; }
 };
 
-// The actors, in chunks of side-by-side storage: the step's walk over a herd's actors then reads memory in
+// The actors, in chunks of side-by-side storage: the step's walk over many actors then reads memory in
 // order rather than chasing one allocation per actor. A slot keeps its address while in use; an empty slot
 // is a freed actor's, waiting to be reused.
 class ActorSlots {
@@ -230,7 +230,7 @@ struct PhysicsWorld::Impl {
     void SyncAll();
     void SyncActor(bullet::Actor& a);
     void SyncStandalone(bullet::Actor& a);
-    // The common case of a herd: nothing below the root of the actor's tree moved since its anchor was
+    // The common case of a crowd: nothing below the root of the actor's tree moved since its anchor was
     // set, so the actor keeps its place relative to the root and follows it (or stays) without a walk up
     // its parent chain. False when that does not hold and the actor must be looked at afresh.
     bool FollowAnchor(bullet::Actor& a);

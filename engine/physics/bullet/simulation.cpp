@@ -33,7 +33,7 @@ void PhysicsWorld::Impl::Step(float dt) {
     Flush();
     SyncAll();
     if (dynamicBodiesStale) {
-        // Only bodies that physics moves have motion to keep and poses to write back: a herd's kinematic
+        // Only bodies that physics moves have motion to keep and poses to write back: hundreds of kinematic
         // and query-only bodies are not looked at again this step.
         dynamicBodiesStale = false;
         dynamicBodies.clear();
