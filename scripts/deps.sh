@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # toolchain
-  g++ cmake ninja-build make pkg-config git clang-format clang libclang-rt-14-dev
+  # toolchain (python3 runs the layering check, scripts/check_layers.py)
+  g++ cmake ninja-build make pkg-config git clang-format clang libclang-rt-14-dev python3
   # engine libraries
   libsdl2-dev libgl-dev libgles-dev libegl-dev libglm-dev libbullet-dev librecast-dev
   libopenal-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
