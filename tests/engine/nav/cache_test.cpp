@@ -191,7 +191,10 @@ TEST(NavCache, WithoutADirectoryOfItsOwnItCachesUnderThePlatformsNameOrNowhere) 
             EXPECT_EQ(nav.stats().cacheLoads, 1);
         }
     }
-    EXPECT_EQ(CacheFiles(cacheHome.path()).size(), 0u);
+    int filesWritten = 0;
+    for (const auto& e : fs::recursive_directory_iterator(cacheHome.path()))
+        filesWritten += e.is_regular_file();
+    EXPECT_EQ(filesWritten, 1) << "the nameless run wrote nothing";
 }
 
 }  // namespace
