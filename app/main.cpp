@@ -191,17 +191,15 @@ int main(int argc, char** argv) {
         if (!window) pe::Log::Warning("no window could be opened; running headless");
     }
 
-    // Without a window the run is headless; its platform names the same directories.
-    pe::HeadlessPlatform headless({.productName = kProductName});
-    pe::Platform& platform = window ? static_cast<pe::Platform&>(*window) : headless;
-
     support::HarnessOptions h;
-    h.dataDir = options.dataDir.empty() ? platform.DataDirectory() : std::filesystem::path(options.dataDir);
+    h.productName = kProductName;  // for the headless platform the harness makes without a window
+    h.dataDir = options.dataDir.empty() ? pe::DataDirectoryOf(pe::ReadUserEnvironment(), kProductName)
+                                        : std::filesystem::path(options.dataDir);
     h.resourcesDir = options.resourcesDir;
     h.seed = options.seed;
     h.development = options.dev;
     h.startScene = options.scene.empty() ? content::kStartScene : options.scene;
-    h.platform = &platform;
+    h.platform = window.get();
     h.soundOutput = window != nullptr;
     std::error_code ec;
     std::filesystem::create_directories(h.dataDir, ec);

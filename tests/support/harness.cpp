@@ -57,7 +57,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     if (options_.platform) {
         platform_ = options_.platform;
     } else {
-        ownedPlatform_ = std::make_unique<pe::HeadlessPlatform>();
+        ownedPlatform_ =
+            std::make_unique<pe::HeadlessPlatform>(pe::PlatformOptions{.productName = options_.productName});
         platform_ = ownedPlatform_.get();
     }
     platform_->SetDevelopmentBuild(options_.development);

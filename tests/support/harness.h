@@ -36,6 +36,8 @@ struct HarnessOptions {
     std::string startScene;
     // The platform to run on; null: a headless platform owned by the harness.
     pe::Platform* platform = nullptr;
+    // The name of that headless platform's data and cache directories; empty: it names none.
+    std::string productName;
     // Real sound output through OpenAL (a window run); otherwise the null device, whose clock still runs.
     bool soundOutput = false;
 };
