@@ -14,6 +14,8 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/core/coin_labels.h"
+#include "game/core/prefs_components.h"
+#include "game/level/stars_level.h"
 #include "game/menus/loading_widgets.h"
 #include "game/menus/n_menu.h"
 #include "game/platform/banner_setup.h"
@@ -132,6 +134,8 @@ void BuildTitleMenuScene(pe::Scene& scene) {
         if (world.platform().platform() != pe::RuntimePlatform::Android) world.platform().Quit();
     });
     menu.exitButton = &exit.object();
+    // The back key on the title menu asks for the platform's exit procedure (a dialog on Android).
+    f.templateWidget->AddComponent<QuitApp>();
 }
 
 void BuildMainMenuScene(pe::Scene& scene) {
@@ -159,6 +163,19 @@ void BuildMainMenuScene(pe::Scene& scene) {
         .onClick.Add(&picker, &MissionPicker::PrevMission);
     Button(scene, "NextMissionButton", select, {280, -10}, {80, 56}, ">", 34)
         .onClick.Add(&picker, &MissionPicker::NextMission);
+    // The best result of the mission shown: up to five stars, revealed one by one.
+    pe::Object& best = scene.Create("BestStars", &select);
+    best.AddComponent<pe::Widget>().Place({0.5f, 0.5f}, {0, -58}, {5 * 36.0f, 32});
+    auto& stars = best.AddComponent<StarsLevel>();
+    for (int i = 0; i < 5; ++i) {
+        auto& star = scene.Create("Star" + std::to_string(i), &best).AddComponent<pe::Image>();
+        star.sprite = scene.world().resources().Load<pe::Sprite>("Sprites/UI/Star");
+        star.color = kTitle;
+        star.raycastTarget = false;
+        star.Place({0.5f, 0.5f}, {-72.0f + 36.0f * static_cast<float>(i), 0}, {30, 30});
+        stars.stars.emplace_back(&star.object());
+    }
+    picker.stars = &stars;
     Button(scene, "StartHuntButton", select, {0, -120}, {400, 72}, "[start_hunt]", 32)
         .onClick.Add(&picker, &MissionPicker::StartHunt);
     menu.SelectLevelPanel = &select;

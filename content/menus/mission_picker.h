@@ -9,6 +9,7 @@
 namespace pe {
 class Label;
 }
+class StarsLevel;
 
 namespace content {
 
@@ -16,6 +17,7 @@ class MissionPicker : public pe::Component {
   public:
     pe::Ref<pe::Label> locationLabel;
     pe::Ref<pe::Label> missionLabel;
+    pe::Ref<StarsLevel> stars;  // the best result of the mission shown, revealed again on each change
 
     MissionPicker();
 
