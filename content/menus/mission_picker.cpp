@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/widget.h"
 #include "game/core/vn_game_setting.h"
+#include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
 #include "game/level/vn_level_info.h"
 #include "game/localization/localizator.h"
@@ -73,6 +74,11 @@ void MissionPicker::Refresh() {
     // The star display reads the mission last chosen.
     VnGameSetting::SetStarsName(StarKey(location, VnGameSetting::ThisLevel()));
     if (StarsLevel* best = stars.Get()) best->Show();
+    if (MissionInfo* info = details.Get()) {
+        info->levelNum = location;
+        info->missionNum = VnGameSetting::ThisLevel();
+        info->ShowMission();
+    }
 }
 
 void MissionPicker::StartHunt() {

@@ -120,7 +120,7 @@ Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres)
     auto& wind = ambience.AddComponent<pe::AudioSource>();
     wind.playOnAwake = false;
     wind.loop = true;
-    wind.volume = 0.35f;
+    wind.volume = 0.08f;  // a breath under the calls and the shots
     wind.outputGroup = "forest";
     wind.SetClip(world.resources().Load<pe::AudioClip>(std::string(kSoundFolder) + "wind"));
     auto& windSource = ambience.AddComponent<CustomAudioSource>();

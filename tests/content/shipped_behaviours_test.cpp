@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "game/animals/animals_logic.h"
 #include "game/animals/vn_damage.h"
+#include "game/audio/custom_audio_source.h"
 #include "game/audio/sound_player.h"
 #include "game/camera/vn_danger.h"
 #include "game/core/user_settings.h"
@@ -130,16 +131,18 @@ TEST(HuntSounds, FollowTheUsersVolumeFromTheStart) {
     pe::Object* ambience = h.Find(content::names::kAmbience);
     ASSERT_NE(ambience, nullptr);
     auto* wind = ambience->GetComponent<pe::AudioSource>();
+    const float designed = ambience->GetComponent<CustomAudioSource>()->preferredVolume;
+    EXPECT_GT(designed, 0);
     EXPECT_TRUE(wind->isPlaying());
-    EXPECT_NEAR(wind->volume, 0.35f * 0.2f, 1e-4f);
+    EXPECT_NEAR(wind->volume, designed * 0.2f, 1e-4f);
 
     ASSERT_TRUE(SoundPlayer::Instance);
     pe::AudioSource* shot = SoundPlayer::Instance->Play3D(
         h.world().resources().Load<pe::AudioClip>("Sounds/impact_flesh"), pe::Vec3(0, 0, 5));
     ASSERT_NE(shot, nullptr);
-    const float designed = shot->volume;
+    const float shotDesigned = shot->volume;
     h.Step(2);
-    EXPECT_NEAR(shot->volume, designed * 0.2f, 1e-4f);
+    EXPECT_NEAR(shot->volume, shotDesigned * 0.2f, 1e-4f);
 
     UserSettings::SetSoundEnabled(false);
     EXPECT_FALSE(wind->enabled()) << "the sound switch silences it";
