@@ -25,8 +25,10 @@
 #include "game/hud/vn_hud_bindings.h"
 #include "game/hud/vn_playing_group.h"
 #include "game/hud/vn_win_stars.h"
+#include "game/level/vn_event_aggregator.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/vn_scope.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace content::hunt_kit {
 namespace {
@@ -321,6 +323,11 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     menu.energyControll = &Layer(scene, "EnergyControll", menuLayer).object();
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();
+
+    // The hunt's two event hubs: the level's (gains, harvests, the player's death, the scope's black-out)
+    // and the weapon's (its state starts at normal in every hunt).
+    scene.Create(names::kLevelHub).AddComponent<VnEventAggregator>();
+    scene.Create(names::kWeaponHub).AddComponent<VnWeaponEventAggregator>();
     return ui;
 }
 

@@ -118,6 +118,21 @@ TEST(HunterDeath, KillingTheAttackerEndsTheDangerAndTheCarcassStaysDead) {
     EXPECT_EQ(NGameMenu::Instance->State(), NGameMenuState::Normal);
 }
 
+// The rifle hunt is lost to a bite too, through its level hub.
+TEST(HunterDeath, ABiteLosesTheRifleHunt) {
+    support::Harness h;
+    VnGameSetting::SetMap(0);
+    VnGameSetting::SetThisLevel(3);  // a Concavenator to hunt in Fern Valley
+    ASSERT_TRUE(h.LoadScene(content::kHuntSceneNames[0]));
+    h.Step(3);
+    pe::Object* player = h.Find(content::names::kPlayer);
+    pe::Object* rex = h.Find("Concavenator");
+    ASSERT_TRUE(player && rex);
+    rex->SetPosition(player->position() + pe::Vec3(0, 0, 12));
+    ASSERT_TRUE(h.StepUntil([&] { return NGameMenu::Instance->State() == NGameMenuState::Loss; }, 900));
+    EXPECT_TRUE(VnDamage::instance->death);
+}
+
 // The hunt's sounds play at the user's volume from their first frame: the valley's wind, and a positional
 // one-shot made while the hunt runs.
 TEST(HuntSounds, FollowTheUsersVolumeFromTheStart) {
