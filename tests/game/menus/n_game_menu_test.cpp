@@ -392,7 +392,8 @@ TEST(NGameMenu, WidgetLookupAndCustomInterface) {
         templateWidget->AddComponent<pe::Widget>();
         userWidget = &s.Create("UserWidget", &s.Create("Panels", &root));
         userWidget->AddComponent<pe::Widget>();
-        menu = hunt_test::AddMenu(s).menu;
+        // A bare menu: what it finds by itself is the point here.
+        menu = &s.Create("GameMenu").AddComponent<NGameMenu>();
         menu->CustomUI = true;
     });
     h.Step();
@@ -414,7 +415,7 @@ TEST(NGameMenu, SeveralUiRootsWithoutOneAssignedAreReported) {
     h.Build("hunt", [&](pe::Scene& s) {
         s.Create("RootA").AddComponent<pe::UIRoot>();
         s.Create("RootB").AddComponent<pe::UIRoot>();
-        menu = hunt_test::AddMenu(s).menu;
+        menu = &s.Create("GameMenu").AddComponent<NGameMenu>();
     });
     h.Step();
     EXPECT_TRUE(log.Contains("Several UI Root found! Set TemplateRoot in Inspector."));
