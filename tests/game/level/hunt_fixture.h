@@ -84,25 +84,24 @@ struct MenuObjects {
 
 inline MenuObjects AddMenu(pe::Scene& scene) {
     const content::hunt_kit::Interface ui = content::hunt_kit::BuildInterface(scene, "Mission complete");
-    NGameMenu& menu = *ui.menu;
-    MenuObjects m{};
-    m.menu = &menu;
-    m.pauseButton = menu.pauseButton.Get();
-    m.menuButton = menu.menuButton.Get();
-    m.playBackButton = menu.playBackButton.Get();
-    m.nextLevelButton = menu.nextLevelButton.Get();
-    m.pausePanel = menu.pausePanel.Get();
-    m.winPanel = menu.winPanel.Get();
-    m.lossLabel = menu.lossLabel.Get();
-    m.energyPanel = menu.energyPanel.Get();
-    m.energyControll = menu.energyControll.Get();
-    m.controlWidget = menu.controlWidget.Get();
-    m.notifyWidget = menu.notifyWidget.Get();
-    m.noTimeLabel = menu.noTimeLabel.Get();
-    m.energyButton = menu.energyButton.front().Get();
-    m.energyButtonHolder = m.energyButton->parent();
-    m.energyPlayBackButton = menu.energyPlayBackButton.front().Get();
-    return m;
+    NGameMenu& m = *ui.menu;
+    pe::Object* energyButton = m.energyButton.front().Get();
+    return MenuObjects{&m,
+                       m.pauseButton.Get(),
+                       m.menuButton.Get(),
+                       m.playBackButton.Get(),
+                       m.nextLevelButton.Get(),
+                       m.pausePanel.Get(),
+                       m.winPanel.Get(),
+                       m.lossLabel.Get(),
+                       m.energyPanel.Get(),
+                       m.energyControll.Get(),
+                       m.controlWidget.Get(),
+                       m.notifyWidget.Get(),
+                       m.noTimeLabel.Get(),
+                       energyButton,
+                       energyButton->parent(),
+                       m.energyPlayBackButton.front().Get()};
 }
 
 }  // namespace hunt_test
