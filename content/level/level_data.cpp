@@ -1,5 +1,6 @@
 #include "content/level/level_data.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,9 @@ class Reader {
         }
         const std::string path = value.get<std::string>();
         pe::TemplateRef t = LoadTemplate(resources_, path);
-        if (!t) Problem(where, "there is no template \"" + path + "\"", "the slot stays empty");
+        // Animals still to come are named by many slots: the level says so once (ReportMissing).
+        if (!t && std::find(missing_.begin(), missing_.end(), path) == missing_.end())
+            missing_.push_back(path);
         return t;
     }
     // Sprites are resolved by the renderer by name; one registered under the path wins.
@@ -128,7 +131,20 @@ class Reader {
 
     static std::string Quote(const char* key) { return std::string("\"") + key + "\""; }
 
+    // One warning for the templates that the entry at `where` named and the resources do not hold yet.
+    void ReportMissing(const std::string& where) {
+        if (missing_.empty()) return;
+        std::string names;
+        for (const std::string& path : missing_) names += (names.empty() ? "\"" : ", \"") + path + "\"";
+        std::string line = source_ + ": " + where + ": no template " + names + " yet; " +
+                           (missing_.size() == 1 ? "its slots stay" : "their slots stay") + " empty";
+        pe::Log::Warning(line);
+        if (problems_) problems_->push_back(std::move(line));
+        missing_.clear();
+    }
+
   private:
+    std::vector<std::string> missing_;  // of the entry being read
     std::string source_;
     pe::Resources& resources_;
     DataProblems* problems_;
@@ -273,8 +289,10 @@ LevelList ParseLevels(std::string_view text, const std::string& source, pe::Reso
     if (!doc) return out;
     r.Bool(*doc, "mobile", out.mobile, "the file");
     const json& list = (*doc)["levels"];
-    for (std::size_t i = 0; i < list.size(); ++i)
+    for (std::size_t i = 0; i < list.size(); ++i) {
         out.level.push_back(ReadLevel(r, list[i], Place("level", i)));
+        r.ReportMissing(Place("level", i));
+    }
     return out;
 }
 
@@ -297,8 +315,11 @@ std::vector<VnLevelInfo::Location> ParseLocations(std::string_view text, const s
         r.String(l, "name", location.name, where);
         r.String(l, "scene", location.scene, where);
         if (const json* missions = r.Array(l, "mission", where))
-            for (std::size_t m = 0; m < missions->size(); ++m)
-                location.mission.push_back(ReadMission(r, (*missions)[m], where + " " + Place("mission", m)));
+            for (std::size_t m = 0; m < missions->size(); ++m) {
+                const std::string at = where + " " + Place("mission", m);
+                location.mission.push_back(ReadMission(r, (*missions)[m], at));
+                r.ReportMissing(at);
+            }
         out.push_back(std::move(location));
     }
     return out;

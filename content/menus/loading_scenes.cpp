@@ -55,16 +55,7 @@ void Spinner(pe::Scene& scene, pe::Object& parent, pe::Vec2 position, float size
 // A row of the briefing: a text on the left, and a count on the right when `count` is given.
 pe::Object& GoalRow(pe::Scene& scene, pe::Object& goals, const std::string& name, const std::string& text,
                     pe::Label** count = nullptr) {
-    pe::Object& row = scene.Create(name, &goals);
-    row.AddComponent<pe::Widget>().Place({0.5f, 1}, {0, 0}, {560, 36}, {0.5f, 1});
-    pe::Label& label = Text(scene, "Text", row, {-60, 0}, {440, 36}, text, 26, true);
-    label.alignment = pe::TextAlignment::MiddleLeft;
-    if (count) {
-        *count = &Text(scene, "Count", row, {230, 0}, {100, 36}, "0", 28);
-        (*count)->alignment = pe::TextAlignment::MiddleRight;
-        (*count)->color = kTitle;
-    }
-    return row;
+    return CountRow(scene, goals, name, text, {}, count);
 }
 
 // The weapon row is the weapon's picture itself (drawn at its own aspect in the middle), so showing the
@@ -121,21 +112,10 @@ void BuildBriefingScene(pe::Scene& scene) {
     pe::Object& goals = scene.Create("Goals", &panel);
     goals.AddComponent<pe::Widget>().Place({0.5f, 0.5f}, {0, 20}, {560, 320});
     goals.AddComponent<StackRows>();
-    const char* species[] = {
-        "Triceratops", "Diplodocus", "Pachycephalosaurus", "Concavenator", "Giganotosaurus", "Deer", "Fox"};
-    for (const char* name : species) {
-        pe::Label* count = nullptr;
-        info.animalsQuest.push_back(&GoalRow(scene, goals, std::string("Goal") + name,
-                                             std::string("[goal_kill]: [") + name + "]", &count));
-        info.animalsText.push_back(count);
-    }
-    pe::Label* count = nullptr;
-    info.skinQuest = &GoalRow(scene, goals, "GoalSkin", "[goal_skin]", &count);
-    info.skinText = count;
-    info.headshotQuest = &GoalRow(scene, goals, "GoalHeadshot", "[goal_headshot]", &count);
-    info.headshotText = count;
-    info.missQuest = &GoalRow(scene, goals, "GoalNoMiss", "[goal_no_miss]");
-    info.trophyQuest = &GoalRow(scene, goals, "GoalTrophy", "[goal_trophy]");
+    AddGoalRows(info, "Goal", "[goal_kill]: ",
+                [&](const std::string& name, const std::string& text, pe::Label** count) -> pe::Object& {
+                    return GoalRow(scene, goals, name, text, count);
+                });
     info.gunQuest = &WeaponRow(scene, goals);
     for (int i = 0; i < kWeaponTaskSlots; ++i)
         info.gunSprite.push_back(Picture("Weapon" + std::to_string(i), "Textures/UI/Ammo"));

@@ -14,6 +14,9 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/core/coin_labels.h"
+#include "game/core/prefs_components.h"
+#include "game/level/mission_info.h"
+#include "game/level/stars_level.h"
 #include "game/menus/loading_widgets.h"
 #include "game/menus/n_menu.h"
 #include "game/platform/banner_setup.h"
@@ -117,6 +120,40 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     return f;
 }
 
+// One row of the mission's description: a text, and a count when `count` is given.
+pe::Object& DetailRow(pe::Scene& scene, pe::Object& rows, const std::string& name, const std::string& text,
+                      pe::Label** count = nullptr) {
+    const CountRowLayout layout{.size = {290, 28},
+                                .textX = -30,
+                                .textWidth = 230,
+                                .countX = 120,
+                                .countWidth = 50,
+                                .textFont = 20,
+                                .countFont = 22};
+    return CountRow(scene, rows, name, text, layout, count, name + "Count");
+}
+
+// The mission description beside the chooser: its goals, kept up to date by the chooser, and its award.
+MissionInfo& MissionDetails(pe::Scene& scene, pe::Object& panel, pe::Vec2 centre) {
+    pe::Object& column = scene.Create("MissionDetails", &panel);
+    column.AddComponent<pe::Widget>().Place({0.5f, 0.5f}, centre, {300, 340});
+    auto& info = column.AddComponent<MissionInfo>();
+    Text(scene, "Heading", column, {0, 145}, {290, 36}, "[goals]", 24, true).color = kTitle;
+    pe::Object& rows = scene.Create("Rows", &column);
+    rows.AddComponent<pe::Widget>().Place({0.5f, 0.5f}, {0, 0}, {290, 240});
+    auto& stack = rows.AddComponent<StackRows>();
+    stack.rowHeight = 28;
+    stack.spacing = 2;
+    AddGoalRows(info, "Detail", "",
+                [&](const std::string& name, const std::string& text, pe::Label** count) -> pe::Object& {
+                    return DetailRow(scene, rows, name, text, count);
+                });
+    pe::Label& award = Text(scene, "DetailAward", column, {0, -145}, {290, 36}, "0", 26);
+    award.color = kTitle;
+    info.money = &award;
+    return info;
+}
+
 }  // namespace
 
 void BuildTitleMenuScene(pe::Scene& scene) {
@@ -132,6 +169,8 @@ void BuildTitleMenuScene(pe::Scene& scene) {
         if (world.platform().platform() != pe::RuntimePlatform::Android) world.platform().Quit();
     });
     menu.exitButton = &exit.object();
+    // The back key on the title menu asks for the platform's exit procedure (a dialog on Android).
+    f.templateWidget->AddComponent<QuitApp>();
 }
 
 void BuildMainMenuScene(pe::Scene& scene) {
@@ -143,24 +182,43 @@ void BuildMainMenuScene(pe::Scene& scene) {
     // The settings button stays up beside the hunt chooser, so it moves out of the chooser's way.
     menu.settingsButton->GetComponent<pe::Widget>()->Place({1, 0}, {-24, 24}, {260, 60}, {1, 0});
 
-    // The hunt chooser: location and mission, each stepped with arrows, and the start button.
-    pe::Object& select = Panel(scene, "SelectLevelPanel", tw, {0, -40}, {720, 380}).object();
+    // The hunt chooser: location and mission, each stepped with arrows, and the start button on the left;
+    // what the mission asks for and pays on the right.
+    constexpr float kLeft = -150;  // centre of the chooser's column
+    pe::Object& select = Panel(scene, "SelectLevelPanel", tw, {0, -40}, {1000, 380}).object();
     auto& picker = select.AddComponent<MissionPicker>();
-    Text(scene, "Heading", select, {0, 150}, {640, 50}, "[choose_location]", 32, true).color = kTitle;
-    pe::Label& location = Text(scene, "LocationName", select, {0, 80}, {440, 56}, "", 34);
+    Text(scene, "Heading", select, {kLeft, 150}, {640, 50}, "[choose_location]", 32, true).color = kTitle;
+    pe::Label& location = Text(scene, "LocationName", select, {kLeft, 80}, {440, 56}, "", 34);
     picker.locationLabel = &location;
-    Button(scene, "PrevLocationButton", select, {-280, 80}, {80, 56}, "<", 34)
+    Button(scene, "PrevLocationButton", select, {kLeft - 280, 80}, {80, 56}, "<", 34)
         .onClick.Add(&picker, &MissionPicker::PrevLocation);
-    Button(scene, "NextLocationButton", select, {280, 80}, {80, 56}, ">", 34)
+    Button(scene, "NextLocationButton", select, {kLeft + 280, 80}, {80, 56}, ">", 34)
         .onClick.Add(&picker, &MissionPicker::NextLocation);
-    pe::Label& mission = Text(scene, "MissionName", select, {0, -10}, {440, 56}, "", 34);
+    pe::Label& mission = Text(scene, "MissionName", select, {kLeft, -10}, {440, 56}, "", 34);
     picker.missionLabel = &mission;
-    Button(scene, "PrevMissionButton", select, {-280, -10}, {80, 56}, "<", 34)
+    Button(scene, "PrevMissionButton", select, {kLeft - 280, -10}, {80, 56}, "<", 34)
         .onClick.Add(&picker, &MissionPicker::PrevMission);
-    Button(scene, "NextMissionButton", select, {280, -10}, {80, 56}, ">", 34)
+    Button(scene, "NextMissionButton", select, {kLeft + 280, -10}, {80, 56}, ">", 34)
         .onClick.Add(&picker, &MissionPicker::NextMission);
-    Button(scene, "StartHuntButton", select, {0, -120}, {400, 72}, "[start_hunt]", 32)
+
+    // The best result of the mission shown: up to five stars, revealed one by one.
+    pe::Object& best = scene.Create("BestStars", &select);
+    best.AddComponent<pe::Widget>().Place({0.5f, 0.5f}, {kLeft, -58}, {5 * 36.0f, 32});
+    auto& stars = best.AddComponent<StarsLevel>();
+    for (int i = 0; i < 5; ++i) {
+        auto& star = scene.Create("Star" + std::to_string(i), &best).AddComponent<pe::Image>();
+        star.sprite = scene.world().resources().Load<pe::Sprite>("Sprites/UI/Star");
+        star.color = kTitle;
+        star.raycastTarget = false;
+        star.Place({0.5f, 0.5f}, {-72.0f + 36.0f * static_cast<float>(i), 0}, {30, 30});
+        stars.stars.emplace_back(&star.object());
+    }
+    picker.stars = &stars;
+    Button(scene, "StartHuntButton", select, {kLeft, -120}, {400, 72}, "[start_hunt]", 32)
         .onClick.Add(&picker, &MissionPicker::StartHunt);
+
+    // The mission's goals, one row for each it has, and its reward.
+    picker.details = &MissionDetails(scene, select, {330, 0});
     menu.SelectLevelPanel = &select;
 }
 

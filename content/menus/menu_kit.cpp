@@ -79,6 +79,23 @@ pe::Label* Caption(pe::Object& button) {
     return caption ? caption->GetComponent<pe::Label>() : nullptr;
 }
 
+pe::Object& CountRow(pe::Scene& scene, pe::Object& rows, const std::string& name, const std::string& text,
+                     const CountRowLayout& layout, pe::Label** count, const std::string& countName) {
+    pe::Object& row = scene.Create(name, &rows);
+    const float height = layout.size.y;
+    row.AddComponent<pe::Widget>().Place({0.5f, 1}, {0, 0}, layout.size, {0.5f, 1});
+    pe::Label& label =
+        Text(scene, "Text", row, {layout.textX, 0}, {layout.textWidth, height}, text, layout.textFont, true);
+    label.alignment = pe::TextAlignment::MiddleLeft;
+    if (count) {
+        *count = &Text(scene, countName, row, {layout.countX, 0}, {layout.countWidth, height}, "0",
+                       layout.countFont);
+        (*count)->alignment = pe::TextAlignment::MiddleRight;
+        (*count)->color = kTitle;
+    }
+    return row;
+}
+
 void StackRows::OnLateUpdate() {
     float top = 0;
     for (pe::Object* row : object().children()) {

@@ -39,6 +39,39 @@ pe::Button& Button(pe::Scene& scene, const std::string& name, pe::Object& parent
 // The label of a button made by Button.
 pe::Label* Caption(pe::Object& button);
 
+// A goal row for StackRows: a localized text on the left and, when `count` is given, a count on the right
+// (named `countName`). The sizes are the row's, the text's and the count's widths and the two font sizes.
+struct CountRowLayout {
+    pe::Vec2 size{560, 36};
+    float textX = -60, textWidth = 440;
+    float countX = 230, countWidth = 100;
+    int textFont = 26, countFont = 28;
+};
+pe::Object& CountRow(pe::Scene& scene, pe::Object& rows, const std::string& name, const std::string& text,
+                     const CountRowLayout& layout = {}, pe::Label** count = nullptr,
+                     const std::string& countName = "Count");
+
+// The species rows (in slot order) and the skin, head-shot, no-miss and trophy rows of a mission's
+// description, filled into `info` (the briefing's or a chooser's panel, which name their rows alike).
+// Each row is `prefix` + its name; `kill` turns a species key into the row's text.
+inline constexpr const char* kGoalSpecies[] = {
+    "Triceratops", "Diplodocus", "Pachycephalosaurus", "Concavenator", "Giganotosaurus", "Deer", "Fox"};
+template <typename Info, typename MakeRow>
+void AddGoalRows(Info& info, const std::string& prefix, const std::string& kill, MakeRow row) {
+    for (const char* name : kGoalSpecies) {
+        pe::Label* count = nullptr;
+        info.animalsQuest.emplace_back(&row(prefix + name, kill + "[" + name + "]", &count));
+        info.animalsText.emplace_back(count);
+    }
+    pe::Label* count = nullptr;
+    info.skinQuest = &row(prefix + "Skin", "[goal_skin]", &count);
+    info.skinText = count;
+    info.headshotQuest = &row(prefix + "Headshot", "[goal_headshot]", &count);
+    info.headshotText = count;
+    info.missQuest = &row(prefix + "NoMiss", "[goal_no_miss]", nullptr);
+    info.trophyQuest = &row(prefix + "Trophy", "[goal_trophy]", nullptr);
+}
+
 // Lays its shown children out from its top edge down, one below the other, so that hidden rows leave no
 // gaps.
 class StackRows : public pe::Component {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/widget.h"
 #include "game/core/vn_game_setting.h"
+#include "game/level/mission_info.h"
+#include "game/level/stars_level.h"
 #include "game/level/vn_level_info.h"
 #include "game/localization/localizator.h"
 #include "game/menus/custom_info_level_loader.h"
@@ -69,6 +71,14 @@ void MissionPicker::Refresh() {
     if (pe::Label* label = missionLabel.Get())
         label->text =
             Localizator::GetString("Mission") + " " + std::to_string(VnGameSetting::ThisLevel() + 1);
+    // The star display reads the mission last chosen.
+    VnGameSetting::SetStarsName(StarKey(location, VnGameSetting::ThisLevel()));
+    if (StarsLevel* best = stars.Get()) best->Show();
+    if (MissionInfo* info = details.Get()) {
+        info->levelNum = location;
+        info->missionNum = VnGameSetting::ThisLevel();
+        info->ShowMission();
+    }
 }
 
 void MissionPicker::StartHunt() {

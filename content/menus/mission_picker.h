@@ -9,6 +9,8 @@
 namespace pe {
 class Label;
 }
+class MissionInfo;
+class StarsLevel;
 
 namespace content {
 
@@ -16,6 +18,8 @@ class MissionPicker : public pe::Component {
   public:
     pe::Ref<pe::Label> locationLabel;
     pe::Ref<pe::Label> missionLabel;
+    pe::Ref<StarsLevel> stars;     // the best result of the mission shown, revealed again on each change
+    pe::Ref<MissionInfo> details;  // the goals of the mission shown
 
     MissionPicker();
 

@@ -1,8 +1,11 @@
 // The player template: what a level's start point creates (or moves) at the start of a hunt.
 #include "content/art/icons.h"
+#include "content/player/hunter_death.h"
 #include "content/player/player.h"
+#include "content/sounds/sound_library.h"
 #include "content/weapons/weapons.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -12,6 +15,8 @@
 #include "engine/kits/first_person_controller.h"
 #include "engine/physics/character_motor.h"
 #include "engine/physics/layers.h"
+#include "game/animals/death_controll.h"
+#include "game/animals/vn_damage.h"
 #include "game/weapons/cross_platform_auto_sensitivity.h"
 #include "game/weapons/fps_input_controller.h"
 #include "game/weapons/fps_input_mobile_controller.h"
@@ -25,6 +30,8 @@ constexpr float kEyeHeightM = 1.6f;
 constexpr float kWalkSpeedMps = 3;
 // Where the tracking dog keeps to, behind the hunter's left shoulder.
 constexpr pe::Vec3 kDogPoint{-1, 0, -2};
+// The view after a fatal bite: rolled onto its side and tipped down, reached at 2 degrees a frame.
+constexpr pe::Vec3 kFallenViewDegrees{20, 0, 80};
 
 }  // namespace
 
@@ -68,9 +75,30 @@ void BuildHunter(pe::Object& root) {
     fps.motor = &motor;
     root.AddComponent<GunHanddle>().guns = WeaponTemplateNames();
     root.AddComponent<CrossPlatformAutoSensitivity>();
-    root.AddComponent<FPSInputMobileController>();
+    auto& touch = root.AddComponent<FPSInputMobileController>();
     // Desktop play goes through the touch controller too; this one waits switched off.
-    root.AddComponent<FPSInputController>().SetEnabled(false);
+    auto& keyboard = root.AddComponent<FPSInputController>();
+    keyboard.SetEnabled(false);
+
+    // A predator's bite: the death sound and the blood overlay (the hunt interface hands it over), the
+    // controls switched off, the view falling, and the hunt lost.
+    auto& deathSound = root.AddComponent<pe::AudioSource>();
+    deathSound.playOnAwake = false;
+    deathSound.outputGroup = "sound";
+    deathSound.SetClip(
+        root.world().resources().Load<pe::AudioClip>(std::string(kSoundFolder) + "impact_flesh"));
+    root.AddComponent<VnDamage>().source = &deathSound;
+    auto& controls = root.AddComponent<VnDeathControll>();
+    controls.fpsCamera = &eye;
+    controls.player = &root;
+    controls.scripts = {pe::Ref<pe::Component>(&touch), pe::Ref<pe::Component>(&keyboard),
+                        pe::Ref<pe::Component>(&fps)};
+    auto& fall = root.AddComponent<DeathControll>();
+    fall.camera = &eye;
+    fall.WeaponCamera = &weaponCamera;
+    fall.FPS = &fps;
+    fall.rotation = kFallenViewDegrees;
+    root.AddComponent<HunterDeath>();
 }
 
 void RegisterPlayer(pe::World& world) {

@@ -6,6 +6,7 @@
 
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
+#include "content/player/player.h"
 #include "content/scenes/hud_art.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/weapons/weapon_stats.h"
@@ -16,12 +17,18 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/animals/death_controll.h"
+#include "game/animals/hud_enemy.h"
+#include "game/animals/vn_damage.h"
+#include "game/camera/vn_danger.h"
 #include "game/hud/vn_aim_controll.h"
 #include "game/hud/vn_hud_bindings.h"
 #include "game/hud/vn_playing_group.h"
 #include "game/hud/vn_win_stars.h"
+#include "game/level/vn_event_aggregator.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/vn_scope.h"
+#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace content::hunt_kit {
 namespace {
@@ -150,6 +157,58 @@ void BuildAiming(pe::Scene& scene, pe::Object& user) {
     if (auto* bindings = scene.FindObjectOfType<VnHudBindings>(true)) bindings->aim = &crosshair;
 }
 
+// The danger indicator in the middle of the view: an arrow round a predator's icon that turns towards the
+// predator attacking the player, with the countdown to its breaking off as two rings emptying.
+void BuildDangerIndicator(pe::Scene& scene, pe::Object& hud) {
+    pe::Object& pointer = scene.Create(names::kDanger, &hud);
+    pointer.AddComponent<pe::Widget>().Place(Vec2(0.5f), Vec2(0), Vec2(160), Vec2(0.5f));
+    auto& group = pointer.AddComponent<pe::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    auto ring = [&](const char* name, float size, pe::Color color) -> pe::Image& {
+        pe::Image& fill = Picture(scene, name, pointer, "", Vec2(size));
+        fill.sprite = scene.world().resources().Load<pe::Sprite>("Sprites/UI/Panel");
+        fill.type = pe::Image::Type::Filled;
+        fill.fillMethod = pe::FillMethod::Radial360;
+        fill.color = color;
+        return fill;
+    };
+    pe::Image& outer = ring("Countdown1", 96, pe::Color(0.9f, 0.2f, 0.15f, 0.55f));
+    pe::Image& inner = ring("Countdown2", 80, pe::Color(0.1f, 0.05f, 0.05f, 0.6f));
+    // The arrow sits above the centre, so turning the pointer swings it round.
+    pe::Image& arrow = Icon(scene, "Arrow", pointer, art::Icon::OffscreenArrow, Vec2(0.5f), Vec2(0, 66), 40);
+    arrow.raycastTarget = false;
+    arrow.color = pe::Color(0.95f, 0.25f, 0.2f, 1);
+    pe::Image& icon = Icon(scene, "Icon", pointer, art::Icon::AnimalMarker, Vec2(0.5f), Vec2(0), 44);
+    icon.raycastTarget = false;
+
+    auto& danger = pointer.AddComponent<Vn_Danger>();
+    danger.dangerIndicator = &group;
+    danger.Ticone = &icon.object();
+    danger.inidicator01 = &outer;
+    danger.inidicator02 = &inner;
+    // The pointer's angle is measured from the right; the arrow points up.
+    danger.ang = pe::kPi / 2;
+    auto& helper = pointer.AddComponent<VnHudEnemy>();
+    helper.arrow = &arrow.object();
+    for (pe::Object* o : scene.Objects())
+        if (o->name == names::kPlayer && !o->parent()) helper.player = o;
+}
+
+// The hunter's death reaches the interface: the blood overlay of the bite, and the displays it hides.
+void WireHunterDeath(pe::Scene& scene, pe::Object& user) {
+    pe::CanvasGroup& blood = Group(scene, "BiteBlood", user, 0);
+    kit::Backdrop(scene, "Overlay", blood.object(), pe::Color(0.6f, 0, 0, 0.75f)).raycastTarget = false;
+    if (auto* damage = scene.FindObjectOfType<VnDamage>(true)) damage->blood = &blood;
+    auto* controls = scene.FindObjectOfType<VnDeathControll>(true);
+    if (!controls) return;  // a stand-in player has no death
+    if (pe::Object* aiming = user.FindChild("Aiming"))
+        controls->EnableInterface.emplace_back(aiming->GetComponent<pe::CanvasGroup>());
+    for (pe::Object* o : scene.Objects())
+        if (o->name == kTouchInterfaceName)
+            controls->EnableInterface.emplace_back(o->GetComponent<pe::CanvasGroup>());
+}
+
 // Five stars along the win panel's foot; the mission lights those it earned.
 void WinStars(pe::Scene& scene, pe::Object& panel) {
     pe::Object& row = scene.Create("Stars", &panel);
@@ -197,6 +256,8 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     exit.object().SetActive(false);
     pe::Image& blood = kit::Backdrop(scene, names::kBlood, user, pe::Color(1, 0, 0, 0));
     blood.raycastTarget = false;
+    BuildDangerIndicator(scene, *ui.hud);
+    WireHunterDeath(scene, user);
 
     // The in-game menu's widgets.
     pe::Object& menuLayer = Layer(scene, "TemplateWidget", root).object();
@@ -262,6 +323,11 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     menu.energyControll = &Layer(scene, "EnergyControll", menuLayer).object();
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();
+
+    // The hunt's two event hubs: the level's (gains, harvests, the player's death, the scope's black-out)
+    // and the weapon's (its state starts at normal in every hunt).
+    scene.Create(names::kLevelHub).AddComponent<VnEventAggregator>();
+    scene.Create(names::kWeaponHub).AddComponent<VnWeaponEventAggregator>();
     return ui;
 }
 

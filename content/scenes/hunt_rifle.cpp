@@ -5,6 +5,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -46,7 +47,8 @@ struct HuntLayout {
 
 hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const HuntLayout& layout) {
     BuildLevelData(scene);
-    scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+    // Positional one-shots (impacts, calls) are copies of the sound library's template.
+    scene.Create("SoundPlayer").AddComponent<SoundPlayer>().CustomSource = CustomSourceTemplate();
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
 

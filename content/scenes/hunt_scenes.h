@@ -60,6 +60,10 @@ inline constexpr const char* kWinPanel = "WinPanel";
 inline constexpr const char* kLossLabel = "LossLabel";
 inline constexpr const char* kTimeOverLabel = "TimeOverLabel";
 inline constexpr const char* kBlood = "Blood";
+inline constexpr const char* kDanger = "DangerIndicator";  // Vn_Danger
+inline constexpr const char* kAmbience = "Ambience";       // the valley's wind
+inline constexpr const char* kLevelHub = "LevelHub";       // VnEventAggregator
+inline constexpr const char* kWeaponHub = "WeaponHub";     // VnWeaponEventAggregator
 inline constexpr const char* kHarvested = "Harvested";
 }  // namespace names
 

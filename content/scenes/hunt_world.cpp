@@ -9,6 +9,8 @@
 #include "content/art/vehicle.h"
 #include "content/player/player.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/sounds/sound_library.h"
+#include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -20,6 +22,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "game/audio/custom_audio_source.h"
 #include "game/backpack/pick_up_events.h"
 #include "game/level/load_template.h"
 #include "game/level/start_point.h"
@@ -112,6 +115,18 @@ Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres)
         renderer->settings = pe::RenderSettings{};
         renderer->settings.fogDensity = look.fogDensity;
     }
+    // The valley's wind, under everything else: held by the pause screen, at the player's sound volume.
+    pe::Object& ambience = scene.Create(names::kAmbience);
+    auto& wind = ambience.AddComponent<pe::AudioSource>();
+    wind.playOnAwake = false;
+    wind.loop = true;
+    wind.volume = 0.08f;  // a breath under the calls and the shots
+    wind.outputGroup = "forest";
+    wind.SetClip(world.resources().Load<pe::AudioClip>(std::string(kSoundFolder) + "wind"));
+    auto& windSource = ambience.AddComponent<CustomAudioSource>();
+    windSource.ForceSpartialBlend = false;
+    windSource.AutoPlay = true;
+
     pe::Object& sun = scene.Create("Sun");
     sun.SetRotation(pe::EulerDegrees(50, -35, 0));
     sun.AddComponent<pe::Light>();

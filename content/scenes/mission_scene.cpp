@@ -4,6 +4,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/template.h"
@@ -82,7 +83,8 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     pe::World& world = scene.world();
     // The tables first: the mission controller reads its mission when it is created.
     BuildLevelData(scene);
-    scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+    // Positional one-shots (impacts, calls) are copies of the sound library's template.
+    scene.Create("SoundPlayer").AddComponent<SoundPlayer>().CustomSource = CustomSourceTemplate();
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
 

@@ -140,6 +140,8 @@ void VnAnimalsLogic::SetStatistic() {
     if (Headshot) {
         prefs.SetInt("Headshot" + name, prefs.GetInt("Headshot" + name) + 1);
         prefs.SetFloat("AllHeadshot", prefs.GetFloat("AllHeadshot") + 1.0f);
+        // The achievement keeps its progress under the same key, so it counts the same kills.
+        if (AchivementsControll::instance) AchivementsControll::instance->Event("AllHeadshot", 1);
     }
 }
 

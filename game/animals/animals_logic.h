@@ -133,6 +133,10 @@ class VnAnimalsLogic : public pe::Component {
     void AttackSound();
 
     bool IsDead() const { return state == State::Death; }
+    // Changes the state of a living animal; a dead one stays in Death.
+    void SetLiveState(State next) {
+        if (!IsDead()) state = next;
+    }
     // The node the agent moves: the animal's position for every distance check.
     pe::Object* AgentNode() const;
     pe::Vec3 AgentPosition() const;

@@ -46,6 +46,7 @@ void VnDinosaur::GoToTarget(float wanted, float arrival) {
 }
 
 void VnDinosaur::OnDamage() {
+    if (IsDead()) return;
     state = State::Damage;
     if (anim) anim->CrossFade("Damage", 0);
     Invoke("Danger", kWoundStunSeconds, [this] { Danger(); });

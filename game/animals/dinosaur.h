@@ -46,7 +46,7 @@ class VnDinosaur : public VnAnimalsLogic {
     void OnDeath() override;
     // The species death: state, reports, and the body swap.
     void Death();
-    void OnNormal() { state = State::Normal; }
+    void OnNormal() { SetLiveState(State::Normal); }
 
     // Squared distance from the agent to the player; infinite without a player.
     float PlayerSqrDistance() const;

@@ -29,10 +29,8 @@ void VnHitZone::HitAnimalsLogic(const pe::RaycastHit& hit, const pe::Vec3& direc
     if (headshotPopup) {
         scene().Instantiate(*headshotPopup, object().position(), object().rotation());
         if (VnGameLogics::instance) VnGameLogics::instance->Scoring("Headshot", 1);
+        // "AllHeadshot" counts head-shot kills, once each, in the death statistics; a wound is none.
         headshot = true;
-        pe::PreferenceStore& prefs = pe::Prefs::Main();
-        prefs.SetFloat("AllHeadshot", prefs.GetFloat("AllHeadshot") + 1.0f);
-        if (AchivementsControll::instance) AchivementsControll::instance->Event("AllHeadshot", 1);
     }
     lastHitPoint = hit.point;
     struckBody.Reset(hit.object() ? hit.object()->GetComponent<pe::Rigidbody>() : nullptr);

@@ -20,11 +20,11 @@ class VnPeaceful : public VnDinosaur {
     void Danger() override;
     // Starts the flight. The danger indicator's call to the virtual OnEscape reaches only predators, so
     // this stays a plain operation (exposed to scene bindings as "OnEscape").
-    void Flee() { state = State::Escape; }
+    void Flee() { SetLiveState(State::Escape); }
 
   protected:
     // The state chosen on the first frame, before Init.
-    virtual void FirstFrame() { state = State::Escape; }
+    virtual void FirstFrame() { SetLiveState(State::Escape); }
     // The grazing walk.
     void Walk() { GoToTarget(SpeedWalk, kArrivalSqr); }
     // The flight.

@@ -21,9 +21,10 @@ class VnPredator : public VnDinosaur {
     void Flair() override;
     // Normal, Escape or Damage turn into a chase; the agent walks again.
     void Danger() override;
-    void OnEscape() override { state = State::Escape; }
-    void OnAttack() { state = State::Attack; }
-    void OnAttackAnimals() { state = State::AttackAnimals; }
+    // A carcass stays dead whatever calls these (the danger indicator's countdown, animation events).
+    void OnEscape() override { SetLiveState(State::Escape); }
+    void OnAttack() { SetLiveState(State::Attack); }
+    void OnAttackAnimals() { SetLiveState(State::AttackAnimals); }
 
   protected:
     // Wandering to a random point.

@@ -26,12 +26,9 @@ void CustomAudioSource::OnStart() {
         return;
     }
     preferredVolume = source->volume;
+    // The user's volume from the first frame, not only from its next change.
+    HandleSoundVolumeChanged();
     if (ForceSpartialBlend) source->spatialBlend = 1;
-    // Subscribed once, on the first frame: a component disabled and enabled again no longer follows the
-    // settings (OnDisable ends the subscription).
-    UserSettings::SoundVolumeChanged.Add(this, &CustomAudioSource::HandleSoundVolumeChanged);
-    UserSettings::SoundChanged.Add(this, &CustomAudioSource::HandleSoundChanged);
-    subscribed_ = true;
     if (!AutoPlay) {
         source->SetEnabled(false);
         return;
@@ -46,6 +43,8 @@ void CustomAudioSource::OnStart() {
 
 void CustomAudioSource::Play_Internal() {
     if (!source) return;
+    pendingPlay_ = false;
+    HandleSoundVolumeChanged();
     if (UserSettings::SoundEnabled()) {
         if (CustomLoop && !LoopSounds.empty())
             source->SetClip(LoopSounds[static_cast<std::size_t>(
@@ -73,6 +72,9 @@ void CustomAudioSource::Play() {
 }
 
 void CustomAudioSource::Pause() {
+    // A start still to come (a delayed start, the next replay of a loop) is held too, and comes back
+    // with Resume.
+    if (IsInvoking(kPendingPlay)) pendingPlay_ = true;
     CancelInvoke(kPendingPlay);
     if (!source) return;
     if (source->isPlaying()) needToContinue = true;
@@ -80,12 +82,17 @@ void CustomAudioSource::Pause() {
 }
 
 void CustomAudioSource::Resume() {
-    if (!needToContinue) return;
-    needToContinue = false;
-    Play_Internal();
+    if (needToContinue) {
+        needToContinue = false;
+        Play_Internal();
+    } else if (pendingPlay_) {
+        pendingPlay_ = false;
+        Play();
+    }
 }
 
 void CustomAudioSource::Stop() {
+    pendingPlay_ = false;
     CancelInvoke(kPendingPlay);
     if (source) source->Stop();
     if (DestroyOnEnd) world().Destroy(object());
@@ -99,9 +106,18 @@ void CustomAudioSource::OnUpdate() {
     } else if (state == NGameMenuState::Win || state == NGameMenuState::Loss ||
                state == NGameMenuState::Energy) {
         if (MuteOnEnd) Pause();
-    } else if (state == NGameMenuState::Normal && needToContinue) {
+    } else if (state == NGameMenuState::Normal && (needToContinue || pendingPlay_)) {
         Resume();
     }
+}
+
+// Follows the settings whenever it is switched on, so a source disabled for a while follows them again.
+void CustomAudioSource::OnEnable() {
+    if (subscribed_) return;
+    UserSettings::SoundVolumeChanged.Add(this, &CustomAudioSource::HandleSoundVolumeChanged);
+    UserSettings::SoundChanged.Add(this, &CustomAudioSource::HandleSoundChanged);
+    subscribed_ = true;
+    if (source) HandleSoundVolumeChanged();
 }
 
 void CustomAudioSource::OnDisable() {

@@ -36,13 +36,15 @@ class CustomAudioSource : public pe::Component {
     void Play();
     // Cancels a pending start and stops; with DestroyOnEnd the object goes at once.
     void Stop();
-    // Cancels a pending start and holds the source, remembering whether it was playing.
+    // Holds a pending start and the source, remembering whether it was playing.
     void Pause();
-    // Starts the sound again (from its beginning) when Pause caught it playing.
+    // Starts the sound again (from its beginning) when Pause caught it playing, or re-arms the start that
+    // Pause held.
     void Resume();
 
     void OnStart() override;
     void OnUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     std::string TypeName() const override { return "CustomAudioSource"; }
@@ -53,4 +55,5 @@ class CustomAudioSource : public pe::Component {
     void HandleSoundChanged();
 
     bool subscribed_ = false;
+    bool pendingPlay_ = false;  // a pause held a start that was still to come
 };

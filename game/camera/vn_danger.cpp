@@ -22,6 +22,18 @@ void Vn_Danger::SetDanger(bool value, pe::Object* dan) {
 }
 
 void Vn_Danger::OnUpdate() {
+    // The danger ends with its predator: a killed (or removed) attacker leaves no indicator or attack mix,
+    // on the result screens too.
+    if (Danger) {
+        pe::Object* predator = target.Get();
+        const VnAnimalsLogic* animal =
+            predator ? predator->GetComponentInParent<VnAnimalsLogic>(true) : nullptr;
+        if (!predator || (animal && animal->IsDead())) {
+            Danger = false;
+            target.Reset();
+            timeDanger = kDangerSeconds;
+        }
+    }
     if (NGameMenu* menu = NGameMenu::Instance.Get(); menu && menu->State() != NGameMenuState::Normal) return;
     pe::CanvasGroup* group = dangerIndicator.Get();
 

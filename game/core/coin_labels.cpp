@@ -32,7 +32,9 @@ void VnCoinLabel::OnEnable() { VnGameSetting::MoneyChanged.Add(this, &VnCoinLabe
 void VnCoinLabel::OnDisable() { VnGameSetting::MoneyChanged.Remove(this, &VnCoinLabel::MoneyLabels); }
 
 void VnCoinLabel::OnStart() {
-    if (SetPrefsMoney != 0) VnGameSetting::SetMoney(SetPrefsMoney);
+    // A starting balance for a new player only: every scene that shows the label would otherwise reset
+    // the player's gold.
+    if (SetPrefsMoney != 0 && !pe::Prefs::Main().FindInt("money")) VnGameSetting::SetMoney(SetPrefsMoney);
     MoneyLabels();
 }
 

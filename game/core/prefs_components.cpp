@@ -6,10 +6,23 @@
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
 #include "game/platform/sdk.h"
 
-void ClearAllPrefs::OnCreate() { pe::Prefs::Main().DeleteAll(); }
+namespace {
+// The progress and settings fields mirror the store; after a wipe they must read the defaults, or the next
+// setter would write the old values back.
+void ReloadCaches() {
+    VnGameSetting::ReadPrefs();
+    UserSettings::ReadPrefs();
+}
+}  // namespace
+
+void ClearAllPrefs::OnCreate() {
+    pe::Prefs::Main().DeleteAll();
+    ReloadCaches();
+}
 
 ClearPrefs::ClearPrefs() {
     ExposeOperation("ClearAllPrefs", [this](std::string_view) { ClearAllPrefs(); });
@@ -17,7 +30,7 @@ ClearPrefs::ClearPrefs() {
 
 void ClearPrefs::ClearAllPrefs() {
     pe::Prefs::Main().DeleteAll();
-    VnGameSetting::ReadPrefs();
+    ReloadCaches();
 }
 
 ClearAndExit::ClearAndExit() {
@@ -29,6 +42,7 @@ void ClearAndExit::OnCl() {
     pe::Prefs::File().DeleteAll();
     // The wiped file store must reach the disk even if the quit path is cut short.
     pe::Prefs::File().Save();
+    ReloadCaches();
     world().platform().Quit();
 }
 
@@ -38,8 +52,9 @@ QuitApp::QuitApp() {
 
 void QuitApp::QuitGame() { SDK::exitGame(); }
 
+// Once per press of the back key, not on every frame it is held.
 void QuitApp::OnUpdate() {
-    if (auto* input = world().Service<pe::Input>(); input && input->GetKey(pe::Key::Escape)) QuitGame();
+    if (auto* input = world().Service<pe::Input>(); input && input->GetKeyDown(pe::Key::Escape)) QuitGame();
 }
 
 void FileStoreSaveListener::OnCreate() {

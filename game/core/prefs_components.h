@@ -26,7 +26,7 @@ class ClearAndExit : public pe::Component {
     void OnCl();
 };
 
-// Asks the platform for its exit procedure on the button, and every frame while the back key is held.
+// Asks the platform for its exit procedure on the button, and once each time the back key goes down.
 class QuitApp : public pe::Component {
   public:
     QuitApp();

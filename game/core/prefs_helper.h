@@ -1,7 +1,8 @@
 #pragma once
-// Access rules for the two stores. Get/Set/HasKey/Delete go to the file-based store; the booleans go to
-// the preference store. Every boolean preference is the int 1 (true) or 0 (false); any int other than 0
-// reads true and a missing key reads false.
+// Access rules for the two stores. Get/Set go to the file-based store; the booleans go to the preference
+// store. HasKey and DeleteKey ask the store of either family, so a boolean set here is found and removed
+// here too. Every boolean preference is the int 1 (true) or 0 (false); any int other than 0 reads true and
+// a missing key reads false.
 #include <string>
 
 #include "engine/core/prefs.h"
@@ -22,8 +23,13 @@ class PrefsHelper {
     static void SetString(const std::string& key, const std::string& value) {
         pe::Prefs::File().SetString(key, value);
     }
-    static bool HasKey(const std::string& key) { return pe::Prefs::File().HasKey(key); }
-    static void DeleteKey(const std::string& key) { pe::Prefs::File().DeleteKey(key); }
+    static bool HasKey(const std::string& key) {
+        return pe::Prefs::File().HasKey(key) || pe::Prefs::Main().FindInt(key).has_value();
+    }
+    static void DeleteKey(const std::string& key) {
+        pe::Prefs::File().DeleteKey(key);
+        if (pe::Prefs::Main().FindInt(key)) pe::Prefs::Main().DeleteKey(key);
+    }
     static void DeleteAll() { pe::Prefs::File().DeleteAll(); }
 
     static bool GetBool(const std::string& key) { return pe::Prefs::Main().GetInt(key, 0) != 0; }

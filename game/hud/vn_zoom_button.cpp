@@ -13,6 +13,8 @@ constexpr void (VnZoomButton::*kSwichLook)(bool) = &VnZoomButton::SwichButton;
 void VnZoomButton::OnEnable() {
     VnWeaponEventAggregator::weaponZoomEvent.Add(this, kSwichLook);
     VnWeaponEventAggregator::chooseWeaponEvent.Add(this, &VnZoomButton::SetWeaponIndex);
+    // A weapon taken while the button was switched off decides whether it shows.
+    SetWeaponIndex(VnWeaponEventAggregator::weaponInHand);
 }
 
 void VnZoomButton::OnDisable() {

@@ -4,12 +4,14 @@
 #include "engine/math/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
-#include "game/core/vn_game_setting.h"
 #include "game/weapons/fps_input_mobile_controller.h"
 #include "game/weapons/vn_weapon_event_aggregator.h"
 
 void VnZoomSlider::OnEnable() {
     VnWeaponEventAggregator::chooseWeaponEvent.Add(this, &VnZoomSlider::ShowZoomButton);
+    // A weapon taken while the buttons were switched off is the one they show.
+    if (VnWeaponEventAggregator::weaponInHand != weapon_)
+        ShowZoomButton(VnWeaponEventAggregator::weaponInHand);
 }
 
 void VnZoomSlider::OnDisable() {
@@ -46,20 +48,21 @@ void VnZoomSlider::Swich(int32_t i) {
 
 void VnZoomSlider::ZoomDelta(int32_t plus) {
     if (plus > 0) {
-        if (zoomList < StepsOf(VnGameSetting::Gun()) - 1) Swich(zoomList + 1);
+        if (zoomList < StepsOf(weapon_) - 1) Swich(zoomList + 1);
     } else if (zoomList > 0) {
         Swich(zoomList - 1);
     }
 }
 
 void VnZoomSlider::ShowZoomButton(int32_t index) {
+    weapon_ = index;
     const int32_t steps = StepsOf(index);
     for (std::size_t i = 0; i < zoomButton.size(); ++i)
         if (pe::Button* button = zoomButton[i].Get())
             button->object().SetActive(static_cast<int32_t>(i) < steps);
-    // A new weapon starts at its first magnification; a selection left on a hidden button would point
-    // the marker at nothing.
-    if (zoomList >= steps && steps > 0) Swich(0);
+    // A new weapon starts at its first magnification (the weapon itself starts there too); a selection
+    // left on a hidden button would point the marker at nothing and let the steps run past the weapon's.
+    if (steps > 0) Swich(0);
 }
 
 void VnZoomSlider::OnUpdate() {

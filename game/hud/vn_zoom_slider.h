@@ -35,7 +35,7 @@ class VnZoomSlider : public pe::Component {
 
     // Selects step `i`: the marker goes to its button and the weapon takes that magnification.
     void Swich(int32_t i);
-    // One step up (plus > 0) or down, within the current weapon's steps; at either end nothing changes.
+    // One step up (plus > 0) or down, within the steps of the weapon in hand; at either end nothing changes.
     void ZoomDelta(int32_t plus);
     // Shows the buttons of weapon `index`'s steps and hides the others.
     void ShowZoomButton(int32_t index);
@@ -44,4 +44,5 @@ class VnZoomSlider : public pe::Component {
 
   private:
     int32_t StepsOf(int32_t weapon) const;
+    int32_t weapon_ = 0;  // the weapon whose steps are shown
 };

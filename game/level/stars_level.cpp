@@ -4,7 +4,11 @@
 #include "engine/ui/tween.h"
 #include "game/core/vn_game_setting.h"
 
-void StarsLevel::OnStart() {
+void StarsLevel::OnStart() { Show(); }
+
+void StarsLevel::Show() {
+    CancelInvoke("RevealNext");
+    iterator = 0;
     star = VnGameSetting::GetStars(VnGameSetting::GetStarsName());
     // Stars not earned stay hidden whatever the scene left visible.
     for (auto& s : stars)

@@ -20,6 +20,8 @@ class StarsLevel : public pe::Component {
     int32_t iterator = 0;  // next star to reveal
 
     void OnStart() override;
+    // Starts the reveal again for the mission chosen now (a chooser that changes the choice calls it).
+    void Show();
 
   private:
     void RevealNext();

@@ -114,6 +114,15 @@ void VnRifleLevelLogic::Spawn() {
         animal.name = target->name;
         TargetsHanting.emplace_back(&animal);
     }
+    // The goal is what stands in the valley: animals that found no spawn point cannot be hunted.
+    const auto placed = static_cast<int32_t>(TargetsHanting.size());
+    if (target && placed < TargetAnimalsLevel) {
+        pe::Log::Warning(
+            pe::Fmt("VnRifleLevelLogic: level {} asks for {} {} but the scene has room for {}; "
+                    "the goal is {}",
+                    VnGameSetting::ThisLevel(), TargetAnimalsLevel, target->name, placed, placed));
+        TargetAnimalsLevel = placed;
+    }
     const auto& others = L.additionalAnimals.animals;
     for (int32_t i = 0; !others.empty() && i < L.additionalAnimals.sizeAdditional; ++i) {
         if (pointer.empty()) break;

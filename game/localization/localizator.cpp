@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
+#include "engine/core/prefs.h"
 #include "engine/core/resources.h"
 #include "game/localization/xml_parser.h"
 
@@ -52,6 +53,8 @@ void Localizator::ResetFields() {
 }
 
 void Localizator::Init() {
+    // The player's debug switch for the localizer's log (1, the default, keeps it on).
+    if (pe::Prefs::Installed()) DebugMode = pe::Prefs::Main().GetInt(kDebugKey, 1) != 0;
     pe::Log::Info("Init1");
     if (isInited) return;
     pe::Log::Info("Init2");

@@ -35,8 +35,9 @@ class Localizator {
     using LanguageTexts = std::map<SystemLanguage, std::string>;
     using Table = std::unordered_map<std::string, LanguageTexts, KeyHash, std::equal_to<>>;
 
-    // Write the log lines that begin with "Localizator: ".
+    // The "Localizator:" log lines are written while this is set; Init reads it from kDebugKey.
     static inline bool DebugMode = true;
+    static constexpr const char* kDebugKey = "localizator_editor_debug";
     static inline std::string basic_filename = "loc";
     // Read after the main file, in this order; each may be missing.
     static inline std::vector<std::string> ext_filenames = {"user_loc", "fake_update_loc"};

@@ -114,10 +114,12 @@ void CustomInfoLevelLoader::OnUpdate() {
         // The controls must not be usable while the briefing covers the hunt.
         if (pe::Object* controls = FindControls(false); controls && controls->activeSelf())
             controls->SetActive(false);
-        if (fill && fill->fillAmount() >= 1) {
+        const bool loaded = fill ? fill->fillAmount() >= 1 : async->isDone;
+        if (loaded) {
             if (progressBar) progressBar->SetActive(false);
             if (nextButton) nextButton->SetActive(true);
             world().SetTimeScale(kBriefingTimeScale);
+            ready_ = true;
         }
     }
     auto* input = world().Service<pe::Input>();
@@ -125,7 +127,9 @@ void CustomInfoLevelLoader::OnUpdate() {
 }
 
 void CustomInfoLevelLoader::Next() {
-    if (!registered_ || destroying() || object().destroying()) return;
+    // Before the next button shows, leaving would take the pending load (or the call that starts it)
+    // down with the briefing, and the player would stay in an empty scene.
+    if (!registered_ || !ready_ || destroying() || object().destroying()) return;
     if (NGameMenu::Instance && NGameMenu::Instance->State() == NGameMenuState::Pause)
         NGameMenu::Instance->OnPlayBackButton_Click();
     if (pe::Object* controls = FindControls(true); controls && !controls->activeSelf())

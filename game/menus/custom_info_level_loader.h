@@ -51,8 +51,8 @@ class CustomInfoLevelLoader : public pe::Component {
     // Starts the background load of the target, then asks for an interstitial advert. A target the build
     // list cannot load is logged and the plain loader takes the player to its start scene instead.
     void Load();
-    // Leaves the briefing: resumes a paused hunt, shows its controls, restores time scale 1 and removes the
-    // briefing.
+    // Once the next button shows (the hunt has loaded), leaves the briefing: resumes a paused hunt, shows its
+    // controls, restores time scale 1 and removes the briefing.
     void Next();
 
     void OnCreate() override;
@@ -62,4 +62,5 @@ class CustomInfoLevelLoader : public pe::Component {
   private:
     pe::Object* FindControls(bool includeHidden);
     bool registered_ = false;
+    bool ready_ = false;  // the hunt has loaded and the next button shows
 };

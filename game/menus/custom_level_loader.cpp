@@ -62,10 +62,11 @@ void CustomLevelLoader::LoadStatic() {
         return;
     }
     const pe::Scene& now = world_->activeScene();
-    // A name target leaves the index at -1, which must not match a scene outside the build list.
-    if ((!SceneNameToLoad.empty() && now.name() == SceneNameToLoad) ||
-        (SceneIndexToLoad >= 0 && now.buildIndex() == SceneIndexToLoad))
-        IsSameScene = true;
+    // Decided anew for every load: after one restart, a load of another scene must still release what
+    // the old one leaves unused. A name target leaves the index at -1, which must not match a scene
+    // outside the build list.
+    IsSameScene = (!SceneNameToLoad.empty() && now.name() == SceneNameToLoad) ||
+                  (SceneIndexToLoad >= 0 && now.buildIndex() == SceneIndexToLoad);
     world_->LoadScene(kLoadingScene);
 }
 

@@ -205,11 +205,21 @@ void NGameMenu::ShowLoading() { DisableAllControls(true); }
 
 // --- operations
 
-void NGameMenu::OnWon() { SetState(NGameMenuState::Win); }
-void NGameMenu::OnLost() { SetState(NGameMenuState::Loss); }
+// A finished hunt is left only by loading a scene: the other ending, a pause or play-back would restart
+// its clock behind the result screen, and the level's end guards refuse any second ending.
+bool NGameMenu::Ended() const { return st == NGameMenuState::Win || st == NGameMenuState::Loss; }
+
+void NGameMenu::OnWon() {
+    if (st == NGameMenuState::Loss) return;
+    SetState(NGameMenuState::Win);
+}
+void NGameMenu::OnLost() {
+    if (st == NGameMenuState::Win) return;
+    SetState(NGameMenuState::Loss);
+}
 
 void NGameMenu::OnPauseButton_Click() {
-    if (st == NGameMenuState::Pause) return;
+    if (st == NGameMenuState::Pause || Ended()) return;
     SetState(NGameMenuState::Pause);
     RequestInterstitial();
 }
@@ -217,7 +227,7 @@ void NGameMenu::OnPauseButton_Click() {
 void NGameMenu::OnPlayBackButton_Click() {
     if (st == NGameMenuState::Energy)
         SetState(lastState);
-    else if (st != NGameMenuState::Normal)
+    else if (st != NGameMenuState::Normal && !Ended())
         SetState(NGameMenuState::Normal);
 }
 
@@ -421,7 +431,7 @@ void NGameMenu::OnAppFocus(bool focused) {
         world().platform().SetCursorVisible(true);
     } else {
         pe::AudioListener::SetVolume(0);
-        OnPauseButton_Click();
+        if (st == NGameMenuState::Normal) OnPauseButton_Click();
         MouseLock::SetMouseLocked(true);
     }
 }

@@ -74,6 +74,8 @@ class NGameMenu : public pe::Component, public MenuWidgets {
     NGameMenu();
 
     NGameMenuState State() const { return st; }
+    // Won or lost: only a scene load leaves these.
+    bool Ended() const;
     int32_t NextLevel() const { return _nextLevel; }
     // Refuses (with "Level {0} not found!") an index the build list cannot load; the old value stays.
     void SetNextLevel(int32_t index);

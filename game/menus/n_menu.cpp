@@ -280,7 +280,9 @@ void NMenu::ContinueLoad(bool first) {
 }
 
 pe::Routine NMenu::WaitingForLocalizator() {
-    // Only the loading scene loads the table; the menu just waits for it.
+    // The loading scene loads the table; a menu entered without it (a start in the menu scene) loads it
+    // itself rather than wait for ever with every button hidden. Loading it again does nothing.
+    Localizator::Init();
     while (!Localizator::isInited) co_await pe::NextFrame();
     SetState(NMenuState::Normal);
 }

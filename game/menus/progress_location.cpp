@@ -16,7 +16,9 @@ std::string ProgressLocation::GetChangedName(const std::string& locName) {
     return changed;
 }
 
+// A recount, not an addition: a second call shows the same stars.
 void ProgressLocation::Invoke() {
+    stars = 0;
     if (VnTemplateUI::instance)
         for (const std::string& key : VnTemplateUI::instance->playerPref)
             stars += VnGameSetting::GetStars(key) + VnGameSetting::GetStars(GetChangedName(key));

@@ -15,11 +15,12 @@ class ProgressLocation : public pe::Component {
 
     pe::Ref<pe::Label> progressText;   // "28%"
     pe::Ref<pe::Label> progressStars;  // "7"
-    int stars = 0;                     // adds up over the calls (it is not reset)
+    int stars = 0;                     // the last count
 
     ProgressLocation();
 
-    // Adds the stars of every mission key of the hunt menu (and of its paired key), then writes the texts.
+    // Counts anew the stars of every mission key of the hunt menu (and of its paired key), then writes the
+    // texts.
     void Invoke();
     // The paired name: the second-to-last character becomes '1' if it was '0', else '0'
     // ("Location01" pairs with "Location11"). Names shorter than two characters stay as they are.

@@ -23,16 +23,22 @@ bool IsDesktop(pe::RuntimePlatform p) {
 
 }  // namespace
 
+// The buttons obey the same freeze as the sticks: no shot, reload, zoom or run during a bullet's flight,
+// a pick-up or a menu screen. Walking again is always allowed, so a run ends when its button is let go.
 void FPSInputMobileController::OnShot() {
+    if (!InputAllowed()) return;
     if (auto* g = gunHanddle.Get()) g->Shoot();
 }
 void FPSInputMobileController::OnReload() {
+    if (!InputAllowed()) return;
     if (auto* g = gunHanddle.Get()) g->Reload();
 }
 void FPSInputMobileController::OnZoom() {
+    if (!InputAllowed()) return;
     if (auto* g = gunHanddle.Get()) g->Zoom();
 }
 void FPSInputMobileController::OnRun() {
+    if (!InputAllowed()) return;
     if (auto* g = gunHanddle.Get()) g->Run();
 }
 void FPSInputMobileController::OnWalk() {

@@ -66,10 +66,23 @@ void GunHanddle::ZoomAdjust(int32_t delta) {
     if (Weapon* w = CurrentGun.Get()) w->ZoomDelta(delta);
 }
 
+bool GunHanddle::Owns(int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= ownershipMarks.size()) return true;
+    const std::string& mark = ownershipMarks[static_cast<std::size_t>(index)];
+    return mark.empty() || VnGameSetting::GetBuyWeaponst(mark) == "unlock";
+}
+
+// The next weapon the player owns, after the last the first; with no other one owned the weapon stays.
 void GunHanddle::SwitchGun() {
     if (guns.empty()) return;
     const auto count = static_cast<int32_t>(guns.size());
-    GetWeapons(GunIndex + 1 >= count ? 0 : GunIndex + 1);
+    for (int32_t step = 1; step < count; ++step) {
+        const int32_t next = (GunIndex + step) % count;
+        if (Owns(next)) {
+            GetWeapons(next);
+            return;
+        }
+    }
 }
 
 void GunHanddle::OnCreate() { instance = this; }
@@ -131,6 +144,7 @@ void GunHanddle::GetWeapons(int32_t index) {
     made.SetLocalPose(pe::Vec3(0), pe::kIdentityRotation);
     weapon->SetActive(true);
 
+    VnWeaponEventAggregator::weaponInHand = GunIndex;
     VnWeaponEventAggregator::chooseWeaponEvent.Raise(GunIndex);
     resources.UnloadUnused();
 }

@@ -22,7 +22,13 @@ class GunHanddle : public pe::Component {
     static WeaponController* HeldFirearm();
 
     std::vector<std::string> guns;  // template names by weapon number
+    // The unlock mark of each weapon number: the weapon is the player's when the progress store holds
+    // "unlock" under it. A number without a mark (or an empty one) is everybody's.
+    std::vector<std::string> ownershipMarks;
     int32_t GunIndex = 0;
+
+    // Whether the player owns weapon `index` (see ownershipMarks).
+    bool Owns(int32_t index) const;
     pe::Ref<Weapon> CurrentGun;
     pe::TemplateRef resource;  // the template the weapon in hand was made from
 

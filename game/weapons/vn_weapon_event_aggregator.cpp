@@ -8,6 +8,7 @@ void VnWeaponEventAggregator::SwichState(State s) {
 void VnWeaponEventAggregator::ResetFields() {
     instance.Reset();
     state = State::normal;
+    weaponInHand = 0;
     weaponShotEvent.Clear();
     weaponZoomEvent.Clear();
     weaponReloadEvent.Clear();

@@ -27,6 +27,8 @@ class VnWeaponEventAggregator : public pe::Component {
     static inline StateEvents stateEvent;
 
     static inline State state = State::normal;
+    // The number of the weapon last put in the player's hands, for displays switched on after that.
+    static inline int32_t weaponInHand = 0;
 
     // Stores the state, then raises stateEvent with it.
     static void SwichState(State s);

@@ -105,22 +105,12 @@ void WeaponController::Reload() {
     startreload = endreload = false;
     LeaveZoom();
 
+    // One cartridge loop for every round that goes from the reserve into the magazine.
     int32_t& reserve = ammo.ClipSize;
-    const int32_t need = ammo.ammoPack - ammo.ammo;
-    if (reserve > ammo.ammoPack) {
-        ammo.ammo += need;
-        reserve -= need;
-        numberAmmo = need;
-    } else if (reserve >= need) {
-        reserve -= need;
-        ammo.ammo += need;
-        numberAmmo = need;
-    } else {
-        // Too few for a full magazine: the last one goes in with the closing of the action.
-        ammo.ammo += reserve;
-        numberAmmo = ammo.ammo - 1;
-        reserve = 0;
-    }
+    const int32_t moved = std::min(ammo.ammoPack - ammo.ammo, reserve);
+    ammo.ammo += moved;
+    reserve -= moved;
+    numberAmmo = moved;
     PlayDelayed(audio.reload, audio.reloadDelay);
     if (effect.shellReload && effect.shell) EjectShell(effect.shellTime);
 }

@@ -127,7 +127,7 @@ TEST_F(Reports, TwoAnimalsOfASpeciesCountTwice) {
     EXPECT_EQ(PrefInt("AllDeath"), 2);
 }
 
-TEST_F(Reports, AHeadShotThatWoundsCountsTheGoalButNotTheSpeciesCounter) {
+TEST_F(Reports, AHeadShotThatWoundsCountsTheGoalButNoHeadShotKill) {
     pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));
     range.Step();
     auto& logic = *animal.GetComponent<VnAnimalsLogic>();
@@ -135,17 +135,18 @@ TEST_F(Reports, AHeadShotThatWoundsCountsTheGoalButNotTheSpeciesCounter) {
     Shoot(animal, "Head", 10);
     EXPECT_EQ(logic.state, VnAnimalsLogic::State::Damage);
     EXPECT_EQ(Progress(1), 1);
-    EXPECT_FLOAT_EQ(PrefFloat("AllHeadshot"), 1);
-    EXPECT_FLOAT_EQ(Achievement(2), 1);
+    EXPECT_FLOAT_EQ(PrefFloat("AllHeadshot"), 0);
+    EXPECT_FLOAT_EQ(Achievement(2), 0);
     EXPECT_EQ(PrefInt("HeadshotTriceratops"), 0);
     EXPECT_NE(range.world().Find("HeadshotPopup"), nullptr);
 
-    // The killing head shot adds to "AllHeadshot" twice: once at the zone, once in the death statistics.
+    // The killing head shot is one head-shot kill.
     logic.Health = 10;
     Shoot(animal, "Head", 10);
     ASSERT_TRUE(logic.IsDead());
     EXPECT_EQ(Progress(1), 2);
-    EXPECT_FLOAT_EQ(PrefFloat("AllHeadshot"), 3);
+    EXPECT_FLOAT_EQ(PrefFloat("AllHeadshot"), 1);
+    EXPECT_FLOAT_EQ(Achievement(2), 1);
     EXPECT_EQ(PrefInt("HeadshotTriceratops"), 1);
     EXPECT_EQ(PrefInt("DeathTriceratops"), 1);
 }

@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "content/animals/animal_templates.h"
+#include "content/player/player.h"
+#include "content/sounds/sound_library.h"
+#include "content/weapons/weapons.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -39,6 +42,9 @@ HuntRange::HuntRange(RangeOptions options) : cacheDir_(NewCacheDir()) {
         w.AddService(
             std::make_unique<pe::NavigationWorld>(pe::NavigationOptions{.cacheDirectory = cacheDir_}));
     content::RegisterAnimals(w);
+    content::RegisterSounds(w);
+    content::RegisterWeapons(w);
+    content::RegisterPlayer(w);
 
     scene_ = &h.Build("range", [&](pe::Scene& s) {
         pe::Object& ground = s.Create("Ground");
@@ -56,10 +62,12 @@ HuntRange::HuntRange(RangeOptions options) : cacheDir_(NewCacheDir()) {
         points_ = &s.Create("Points").AddComponent<VnPoints>();
         points_->points = options.points;
 
-        player_ = &s.Create("Player");
-        player_->tag = "Player";
-        player_->SetPosition(options.playerAt);
-        damage_ = &player_->AddComponent<VnDamage>();
+        // The shipped hunter, whose bite receiver is the one the game uses.
+        pe::TemplateRef hunter =
+            LoadTemplate(w.resources(), std::string(content::kPlayerFolder) + content::kHunterName);
+        player_ = &s.Instantiate(*hunter, options.playerAt, pe::kIdentityRotation);
+        player_->name = "Player";
+        damage_ = player_->GetComponent<VnDamage>();
 
         s.Create("WeaponHub").AddComponent<VnWeaponEventAggregator>();
     });

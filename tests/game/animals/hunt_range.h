@@ -1,7 +1,7 @@
 #pragma once
 // A small hunting ground for the animal tests: flat ground with a navigation mesh and a physics floor,
-// waypoints, the player (with the bite receiver) and the weapon hub, on the harness's null services.
-// Animals are made from the real templates.
+// waypoints, the player (the shipped hunter, with its bite receiver) and the weapon hub, on the harness's
+// null services. Animals are made from the real templates.
 #include <string>
 #include <vector>
 

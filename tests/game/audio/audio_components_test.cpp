@@ -71,10 +71,46 @@ TEST(CustomAudioSource, FollowsTheInGameMenuAndTheUsersSettings) {
     EXPECT_FALSE(holds.source->enabled());
     UserSettings::SetSoundEnabled(true);
     EXPECT_TRUE(holds.source->enabled());
-    // Once disabled, the component no longer follows the settings.
+    // While disabled the component leaves the source alone; enabled again, it follows the settings.
     holds.custom->SetEnabled(false);
     UserSettings::SetSoundVolume(1);
     EXPECT_NEAR(holds.source->volume, 0.4f, 1e-5);
+    holds.custom->SetEnabled(true);
+    EXPECT_NEAR(holds.source->volume, 0.8f, 1e-5);
+    UserSettings::SetSoundEnabled(false);
+    EXPECT_FALSE(holds.source->enabled()) << "sound off silences it after a re-enable";
+}
+
+// The user's volume holds from the first frame, and a pause between two replays of a loop holds the next
+// replay rather than dropping it.
+TEST(CustomAudioSource, StartsAtTheUsersVolumeAndAPauseBetweenReplaysResumesThem) {
+    AudioRun run;
+    UserSettings::SetSoundVolume(0.2f);
+    hunt_test::MenuObjects menu;
+    Looped wind{};
+    CustomAudioSource* calls = nullptr;
+    run.h.Build("hunt", [&](pe::Scene& s) {
+        menu = hunt_test::AddMenu(s);
+        wind = AddLoopedSource(s, "wind", true, true);
+        auto& o = s.Create("calls");
+        o.AddComponent<pe::AudioSource>().playOnAwake = false;
+        calls = &o.AddComponent<CustomAudioSource>();
+        calls->AutoPlay = true;
+        calls->CustomLoop = true;
+        calls->LoopInterval = 2;
+        calls->LoopSounds = {content::SynthesizedSound("fox_call")};
+    });
+    run.h.Step(2);
+    EXPECT_NEAR(wind.source->volume, 0.8f * 0.2f, 1e-5);
+    ASSERT_EQ(run.Started("_call"), 1);
+    run.h.StepSeconds(1.5);  // the call has ended; the next is due in half a second
+    ASSERT_FALSE(calls->source->isPlaying());
+    menu.menu->OnPauseButton_Click();
+    run.h.StepSeconds(3);
+    EXPECT_EQ(run.Started("_call"), 1) << "held while paused";
+    menu.menu->OnPlayBackButton_Click();
+    run.h.StepSeconds(4.5);
+    EXPECT_GE(run.Started("_call"), 3) << "the replays go on";
 }
 
 TEST(CustomAudioSource, DelayedLoopAndSoundOffAtStart) {

@@ -114,4 +114,20 @@ TEST(Danger, ClearedDangerFadesOutWithoutAnEscape) {
     EXPECT_EQ(d.predator->escapes, 0);
 }
 
+// Killing the attacker ends its danger at once: no indicator, no countdown, and no escape for the carcass.
+TEST(Danger, EndsTheFrameAfterItsPredatorDies) {
+    DangerScene d;
+    d.danger->SetDanger(true, d.agent);
+    d.h.Step(10);
+    ASSERT_TRUE(d.danger->Danger);
+    d.predator->state = VnAnimalsLogic::State::Death;
+    d.h.Step();
+    EXPECT_FALSE(d.danger->Danger);
+    EXPECT_FALSE(d.danger->target);
+    d.h.Step(4);
+    EXPECT_FLOAT_EQ(d.group->alpha, 0);
+    d.h.StepSeconds(12);
+    EXPECT_EQ(d.predator->escapes, 0);
+}
+
 }  // namespace

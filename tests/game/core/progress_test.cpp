@@ -120,30 +120,34 @@ TEST(PrefsHelper, BooleanRuleAndStoreRouting) {
     EXPECT_FALSE(PrefsHelper::HasKey("Level_unlocked_3"));
 }
 
+// The label's starting gold is for a player with no balance yet; a stored balance stays.
 TEST(GoldComponents, CoinLabelOverrideAndRewardAndVideo) {
-    for (int override : {0, 250}) {
+    struct Case {
+        int stored;  // -1: no balance stored
+        int override;
+        int expected;
+    };
+    for (Case c : {Case{40, 0, 40}, Case{1000, 250, 1000}, Case{-1, 250, 250}, Case{-1, 0, 0}}) {
         Harness h(Bare());
-        h.prefs().SetInt("money", 40);
+        if (c.stored >= 0) h.prefs().SetInt("money", c.stored);
         VnCoinLabel* coin = nullptr;
         pe::Label* label = nullptr;
         h.Build("t", [&](pe::Scene& s) {
             label = &s.Create("gold").AddComponent<pe::Label>();
             coin = &s.Create("coin").AddComponent<VnCoinLabel>();
             coin->moneyLabel.emplace_back(label);
-            coin->SetPrefsMoney = override;
+            coin->SetPrefsMoney = c.override;
         });
         EXPECT_EQ(VnCoinLabel::instance.Get(), coin);
-        EXPECT_EQ(VnGameSetting::Money(), 40) << "read when the label is created";
         h.Step();
-        int expected = override ? override : 40;
-        EXPECT_EQ(VnGameSetting::Money(), expected);
-        EXPECT_EQ(label->text, std::to_string(expected));
+        EXPECT_EQ(VnGameSetting::Money(), c.expected) << c.stored << " / " << c.override;
+        EXPECT_EQ(label->text, std::to_string(c.expected));
 
         auto& reward = h.world().activeScene().Create("reward").AddComponent<AddGoldToRewatd>();
         reward.RewatdGoldCount = 100;
         reward.CoinsAccrued();
-        EXPECT_EQ(VnGameSetting::Money(), expected + 100);
-        EXPECT_EQ(label->text, std::to_string(expected + 100)) << "the label follows MoneyChanged";
+        EXPECT_EQ(VnGameSetting::Money(), c.expected + 100);
+        EXPECT_EQ(label->text, std::to_string(c.expected + 100)) << "the label follows MoneyChanged";
 
         pe::LogCapture log;
         coin->watchAds();

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/prefs_components.h"
+#include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
 #include "game/debug/cdebug.h"
@@ -81,6 +82,40 @@ TEST(Wiping, ClearPrefsDropsProgressAtOnceAndClearAndExitWipesBothStoresAndQuits
     EXPECT_FALSE(h.prefs().HasKey("x")) << "ClearAllPrefs wipes when created";
 }
 
+// After any wipe the cached progress and settings read the defaults, so the next setter does not write
+// the old values back: money 500, wipe, +10 is 10.
+TEST(Wiping, EveryWipeReloadsTheCachedFields) {
+    for (int wipe : {0, 1, 2}) {
+        Harness h({.installContent = false});
+        VnGameSetting::SetMoney(500);
+        UserSettings::SetSoundVolume(0.1f);
+        h.Build("t", [&](pe::Scene& s) {
+            if (wipe == 0) s.Create("wipe").AddComponent<ClearAllPrefs>();
+            if (wipe == 1) s.Create("wipe").AddComponent<ClearPrefs>();
+            if (wipe == 2) s.Create("wipe").AddComponent<ClearAndExit>();
+        });
+        if (wipe == 1) h.Find("wipe")->GetComponent<ClearPrefs>()->ClearAllPrefs();
+        if (wipe == 2) h.Find("wipe")->GetComponent<ClearAndExit>()->OnCl();
+        VnGameSetting::SetMoney(VnGameSetting::Money() + 10);
+        EXPECT_EQ(h.prefs().GetInt("money"), 10) << "wipe " << wipe;
+        EXPECT_FLOAT_EQ(UserSettings::SoundVolume(), 0.5f) << "wipe " << wipe;
+    }
+}
+
+// A boolean written through the helper is one it finds and removes.
+TEST(PrefsHelper, HasKeyAndDeleteKeyReachTheBooleans) {
+    Harness h({.installContent = false});
+    EXPECT_FALSE(PrefsHelper::HasKey("openHint"));
+    PrefsHelper::SetBool("openHint", false);
+    EXPECT_TRUE(PrefsHelper::HasKey("openHint"));
+    PrefsHelper::DeleteKey("openHint");
+    EXPECT_FALSE(PrefsHelper::HasKey("openHint"));
+    PrefsHelper::SetInt("Level_unlocked_1", 1);
+    EXPECT_TRUE(PrefsHelper::HasKey("Level_unlocked_1"));
+    PrefsHelper::DeleteKey("Level_unlocked_1");
+    EXPECT_FALSE(h.fileStore().HasKey("Level_unlocked_1"));
+}
+
 TEST(FileStoreSaveListener, OneCopySavesOnEveryApplicationTransition) {
     Harness h({.installContent = false});
     auto file = support::FileStoreFile(h.dataDir());
@@ -122,8 +157,8 @@ TEST(QuitApp, BackKeyAndButtonAskForTheExitProcedure) {
     quit->QuitGame();
     EXPECT_EQ(log.Count("EXIT"), 1);
     h.HoldKey(pe::Key::Escape);
-    h.Step(3);
-    EXPECT_EQ(log.Count("EXIT"), 4) << "once a frame while the back key is held";
+    h.Step(30);
+    EXPECT_EQ(log.Count("EXIT"), 2) << "once for a press, however long the back key is held";
     EXPECT_FALSE(h.platform().quitRequested()) << "off Android the exit procedure only logs";
 }
 

@@ -78,27 +78,33 @@ TEST(CustomInfoLevelLoader, NextResumesAHuntThatStartedPaused) {
     ASSERT_TRUE(run.StepUntilScene(kHunt));
     ASSERT_TRUE(NGameMenu::Instance);
     NGameMenu::Instance->OnPauseButton_Click();
-    run.h.Step();
+    ASSERT_TRUE(run.h.StepUntil([&] { return run.Loader()->nextButton->activeSelf(); }, 600));
     run.Loader()->Next();
     EXPECT_EQ(NGameMenu::Instance->State(), NGameMenuState::Normal);
     EXPECT_EQ(run.TimeScale(), 1);
 }
 
-TEST(CustomInfoLevelLoader, ReturnBeforeTheHuntHasLoadedRemovesTheBriefingAndTheHuntStillArrives) {
-    BriefingRun run;
-    CustomInfoLevelLoader::LoadLevel(kHunt);
-    ASSERT_TRUE(run.StepUntilScene("loadingInfo", 3));
-    run.h.Step(12);  // the load has started, the hunt is still being built
-    ASSERT_TRUE(run.Loader()->async);
-    ASSERT_FALSE(run.Loader()->async->isDone);
-    run.h.PressKey(pe::Key::Return);
-    run.h.Step();
-    EXPECT_EQ(run.TimeScale(), 1);
-    EXPECT_EQ(run.h.Find("Briefing"), nullptr);
-    ASSERT_TRUE(run.StepUntilScene(kHunt));
-    run.h.Step();
-    EXPECT_TRUE(run.Controls()->activeSelf());
-    EXPECT_EQ(run.TimeScale(), 1);
+// Return or Next before the next button shows (in the briefing's first frame, before its load has
+// started, or while the hunt is still being built) is ignored: the hunt arrives and waits for the player.
+TEST(CustomInfoLevelLoader, ReturnBeforeTheNextButtonShowsIsIgnoredAndTheHuntStillArrives) {
+    for (int framesIn : {0, 12}) {
+        BriefingRun run;
+        CustomInfoLevelLoader::LoadLevel(kHunt);
+        ASSERT_TRUE(run.StepUntilScene("loadingInfo", 3));
+        run.h.Step(framesIn);
+        run.h.PressKey(pe::Key::Return);
+        run.Loader()->Next();
+        run.h.Step();
+        ASSERT_NE(run.h.Find("Briefing"), nullptr) << framesIn;
+        ASSERT_TRUE(run.StepUntilScene(kHunt)) << framesIn;
+        ASSERT_TRUE(run.h.StepUntil([&] { return run.Loader()->nextButton->activeSelf(); }, 600));
+        EXPECT_FALSE(run.Controls()->activeSelf());
+        run.h.PressKey(pe::Key::Return);
+        run.h.Step(2);
+        EXPECT_EQ(run.h.Find("Briefing"), nullptr);
+        EXPECT_TRUE(run.Controls()->activeSelf());
+        EXPECT_EQ(run.TimeScale(), 1);
+    }
 }
 
 TEST(CustomInfoLevelLoader, StartsItsLoadWhenEnteredFromAPausedHunt) {

@@ -53,7 +53,7 @@ TEST(CustomLevelLoader, LoadsTheTargetByNameOrIndexAndTheStartSceneWithoutOne) {
     }
 }
 
-TEST(CustomLevelLoader, IsSameSceneWhenTheTargetIsTheSceneLoadedNowAndStaysSet) {
+TEST(CustomLevelLoader, IsSameSceneWhenTheTargetIsTheSceneLoadedNowForEachLoad) {
     struct Case {
         const char* from;  // built as the active scene
         std::function<void(pe::World&)> load;
@@ -75,10 +75,10 @@ TEST(CustomLevelLoader, IsSameSceneWhenTheTargetIsTheSceneLoadedNowAndStaysSet) 
             run.h.Build(c.from, [](pe::Scene&) {});
         c.load(run.world());
         EXPECT_EQ(CustomLevelLoader::IsSameScene, c.same) << "from " << c.from;
-        // Once set it stays set, whatever is loaded next.
+        // The next load decides again: "menu" is never the scene loaded now here.
         CustomLevelLoader::LoadLevel("menu");
         run.h.Step();
-        EXPECT_EQ(CustomLevelLoader::IsSameScene, c.same) << "from " << c.from;
+        EXPECT_FALSE(CustomLevelLoader::IsSameScene) << "from " << c.from;
     }
 }
 
@@ -99,6 +99,20 @@ TEST(CustomLevelLoader, ReleasesUnusedResourcesUnlessTheSceneIsReloaded) {
         }
         EXPECT_EQ(blob.expired(), !sameScene) << "same scene " << sameScene;
     }
+}
+
+// A restart keeps what the scene holds; a later load of another scene still waits for the release.
+TEST(CustomLevelLoader, AfterARestartTheNextLoadStillReleasesUnusedResources) {
+    FlowRun run;
+    run.world().resources().Register<Blob>("Test/Blob", [] { return std::make_shared<Blob>(); });
+    run.h.LoadScene("MainMenu");
+    CustomLevelLoader::LoadLevel("MainMenu");
+    ASSERT_TRUE(run.StepUntilScene("loading"));
+    ASSERT_TRUE(run.StepUntilScene("MainMenu"));
+    std::weak_ptr<Blob> blob = run.world().resources().Load<Blob>("Test/Blob");
+    CustomLevelLoader::LoadLevel("menu");
+    ASSERT_TRUE(run.StepUntilScene("menu"));
+    EXPECT_TRUE(blob.expired());
 }
 
 TEST(CustomLevelLoader, ThePassLoadsTheTableMarksStartUpAndSwitchesEnergyAndTimeOn) {

@@ -156,15 +156,11 @@ TEST(NMenu, EscapeLeavesEverySubScreenAndIsIgnoredElsewhere) {
     EXPECT_EQ(run.State(), S::Settings);
 }
 
-TEST(NMenu, WaitsForTheLocalizationTableWhenItIsTheFirstScene) {
+TEST(NMenu, LoadsTheLocalizationTableItselfWhenItIsTheFirstScene) {
     MenuRun run({}, /*tableReady*/ false);
-    run.h.Step(30);
-    EXPECT_EQ(run.State(), S::Loading);
-    // The settings and statistics buttons are hidden only by their own screens.
-    EXPECT_EQ(run.Shown(), (Names{"StatisticButton", "settingsButton"}));
-    Localizator::Init();  // as the loading scene does
-    EXPECT_EQ(run.State(), S::Loading);
     run.h.Step();
+    EXPECT_TRUE(Localizator::isInited);
+    EXPECT_TRUE(Localizator::HasString("play"));
     EXPECT_EQ(run.State(), S::Normal);
     EXPECT_TRUE(run.o["playButton"]->activeSelf());
 }

@@ -128,9 +128,9 @@ TEST(ProgressLocation, CountsTheStarsOfEveryMissionKeyAndItsPair) {
     run.h.Step();
     EXPECT_EQ(progress->progressStars->text, "7");
     EXPECT_EQ(progress->progressText->text, "28%");
-    progress->Invoke();  // the sum goes on from where it was
-    EXPECT_EQ(progress->progressStars->text, "14");
-    EXPECT_EQ(progress->progressText->text, "56%");
+    progress->Invoke();  // a recount, not an addition
+    EXPECT_EQ(progress->progressStars->text, "7");
+    EXPECT_EQ(progress->progressText->text, "28%");
 }
 
 TEST(ProgressLocation, PairsNamesByTheirSecondToLastCharacter) {

@@ -46,6 +46,10 @@ inline pe::CanvasGroup& Group(pe::Scene& s, const std::string& name, float alpha
 // The previous zoom flag, as the weapon publishes it.
 inline void ZoomIn() { VnWeaponEventAggregator::weaponZoomEvent.Raise(false); }
 inline void ZoomOut() { VnWeaponEventAggregator::weaponZoomEvent.Raise(true); }
-inline void ChooseWeapon(int index) { VnWeaponEventAggregator::chooseWeaponEvent.Raise(index); }
+// As the weapon holder announces a weapon put in the player's hands.
+inline void ChooseWeapon(int index) {
+    VnWeaponEventAggregator::weaponInHand = index;
+    VnWeaponEventAggregator::chooseWeaponEvent.Raise(index);
+}
 
 }  // namespace hud_test

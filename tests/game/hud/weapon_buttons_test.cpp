@@ -46,7 +46,7 @@ TEST(ZoomSlider, StepsStayWithinTheWeaponsMagnifications) {
     for (Case c : {Case{0, 0, 1, 1}, Case{0, 1, 1, 1}, Case{0, 0, -1, 0}, Case{0, 1, -1, 0}, Case{1, 0, 1, 0},
                    Case{2, 1, 1, 2}, Case{2, 2, 1, 2}, Case{2, 2, 0, 1}}) {
         SliderRig rig;
-        VnGameSetting::gun = c.gun;
+        ChooseWeapon(c.gun);
         rig.slider->Swich(c.from);
         rig.slider->ZoomDelta(c.delta);
         EXPECT_EQ(rig.slider->zoomList, c.expected)
@@ -82,6 +82,50 @@ TEST(ZoomSlider, ShowsOneButtonPerStepOfTheWeaponTakenUp) {
     rig.slider->Swich(2);
     ChooseWeapon(0);
     EXPECT_EQ(rig.slider->zoomList, 0) << "no selection is left on a hidden button";
+}
+
+// The steps are those of the weapon in hand, not of the weapon chosen before the hunt: from a 3-step
+// weapon at its top step to a 2-step one, three steps up end on its last step.
+TEST(ZoomSlider, AWeaponChangeStartsAtTheFirstStepOfTheNewWeapon) {
+    SliderRig rig;
+    VnGameSetting::gun = 2;  // the selection stored before the hunt
+    ChooseWeapon(2);
+    rig.slider->Swich(2);
+    ChooseWeapon(0);
+    EXPECT_EQ(rig.slider->zoomList, 0);
+    for (int i = 0; i < 3; ++i) rig.slider->ZoomDelta(1);
+    EXPECT_EQ(rig.slider->zoomList, 1);
+}
+
+// Displays switched on after a weapon change show the weapon in hand.
+TEST(WeaponDisplays, SwitchedOnLaterTheyShowTheWeaponInHand) {
+    VnZoomSlider* slider = nullptr;
+    std::vector<pe::Object*> steps;
+    VnZoomButton* zoom = nullptr;
+    pe::Image* face = nullptr;
+    hud_test::World world([&](pe::Scene& s) {
+        slider = &s.Create("Slider").AddComponent<VnZoomSlider>();
+        for (int i = 0; i < 3; ++i) {
+            pe::Object& b = s.Create("Step" + std::to_string(i));
+            slider->zoomButton.emplace_back(&b.AddComponent<pe::Button>());
+            steps.push_back(&b);
+        }
+        slider->count = {3, 3, 3, 1};
+        face = &s.Create("Zoom").AddComponent<pe::Image>();
+        zoom = &s.Create("ZoomButton").AddComponent<VnZoomButton>();
+        zoom->zoomButton = face;
+        zoom->enable.enableScope = {true, true, true, false};
+    });
+    slider->SetEnabled(false);
+    zoom->SetEnabled(false);
+    ChooseWeapon(3);
+    zoom->SetEnabled(true);
+    EXPECT_EQ(zoom->weaponIndex, 3);
+    EXPECT_FALSE(face->object().activeSelf()) << "weapon 3 shows no zoom button";
+    slider->SetEnabled(true);
+    int active = 0;
+    for (pe::Object* b : steps) active += b->activeSelf() ? 1 : 0;
+    EXPECT_EQ(active, 1) << "weapon 3 has one magnification step";
 }
 
 TEST(ZoomButton, FacesFollowTheZoomAndTheButtonTheWeapon) {

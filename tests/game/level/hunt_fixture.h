@@ -1,12 +1,13 @@
 #pragma once
 // Small pieces the hunt tests build their scenes from: the interface sounds as short clips, what the
-// null audio device was asked to play, a log capture, stand-in animal templates and an in-game menu with
-// all its buttons and panels.
+// null audio device was asked to play, a log capture, stand-in animal templates and the hunts' in-game menu
+// with all its buttons and panels.
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/scenes/hunt_scenes.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/log.h"
@@ -72,7 +73,7 @@ inline std::shared_ptr<pe::Template> AnimalResource(const std::string& name) {
     return std::make_shared<pe::Template>(pe::Template{name, [](pe::Object&) {}});
 }
 
-// The in-game menu with every button and panel it drives, as children of one root.
+// The hunt's in-game menu as the shipped hunts build it, with every button and panel it drives.
 struct MenuObjects {
     NGameMenu* menu = nullptr;
     pe::Object *pauseButton, *menuButton, *playBackButton, *nextLevelButton;
@@ -82,43 +83,25 @@ struct MenuObjects {
 };
 
 inline MenuObjects AddMenu(pe::Scene& scene) {
-    MenuObjects m{};
-    pe::Object& root = scene.Create("GameMenu");
-    auto child = [&](const char* name, pe::Object* parent = nullptr) -> pe::Object* {
-        return &scene.Create(name, parent ? parent : &root);
-    };
-    m.pauseButton = child("PauseButton");
-    m.menuButton = child("MenuButton");
-    m.playBackButton = child("PlayBackButton");
-    m.nextLevelButton = child("NextLevelButton");
-    m.pausePanel = child("PausePanel");
-    m.winPanel = child("WinPanel");
-    m.lossLabel = child("LossLabel");
-    m.energyPanel = child("EnergyPanel");
-    m.energyControll = child("EnergyControll");
-    m.controlWidget = child("ControlWidget");
-    m.notifyWidget = child("NotifyWidget");
-    m.noTimeLabel = child("NoTimeLabel");
-    m.energyButtonHolder = child("EnergyButtonHolder");
-    m.energyButton = child("EnergyButton", m.energyButtonHolder);
-    m.energyPlayBackButton = child("EnergyPlayBackButton");
-    NGameMenu& menu = root.AddComponent<NGameMenu>();
-    menu.pauseButton = m.pauseButton;
-    menu.menuButton = m.menuButton;
-    menu.playBackButton = m.playBackButton;
-    menu.nextLevelButton = m.nextLevelButton;
-    menu.pausePanel = m.pausePanel;
-    menu.winPanel = m.winPanel;
-    menu.lossLabel = m.lossLabel;
-    menu.energyPanel = m.energyPanel;
-    menu.energyControll = m.energyControll;
-    menu.controlWidget = m.controlWidget;
-    menu.notifyWidget = m.notifyWidget;
-    menu.noTimeLabel = m.noTimeLabel;
-    menu.energyButton = {m.energyButton};
-    menu.energyPlayBackButton = {m.energyPlayBackButton};
-    m.menu = &menu;
-    return m;
+    const content::hunt_kit::Interface ui = content::hunt_kit::BuildInterface(scene, "Mission complete");
+    NGameMenu& m = *ui.menu;
+    pe::Object* energyButton = m.energyButton.front().Get();
+    return MenuObjects{&m,
+                       m.pauseButton.Get(),
+                       m.menuButton.Get(),
+                       m.playBackButton.Get(),
+                       m.nextLevelButton.Get(),
+                       m.pausePanel.Get(),
+                       m.winPanel.Get(),
+                       m.lossLabel.Get(),
+                       m.energyPanel.Get(),
+                       m.energyControll.Get(),
+                       m.controlWidget.Get(),
+                       m.notifyWidget.Get(),
+                       m.noTimeLabel.Get(),
+                       energyButton,
+                       energyButton->parent(),
+                       m.energyPlayBackButton.front().Get()};
 }
 
 }  // namespace hunt_test

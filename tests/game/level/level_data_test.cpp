@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -112,8 +113,7 @@ TEST(LevelData, BadInputIsReportedWithFilePlaceAndWhatHappensNext) {
          1},
         {R"({"levels": [7, {"map": "A"}]})", "level 0: must be an object, not 7; the level stays empty", 2},
         {R"({"levels": [{"target": {"animals": ["Prefabs/Animals/Nothing"]}}]})",
-         "level 0 target animals[0]: there is no template \"Prefabs/Animals/Nothing\"; the slot stays empty",
-         1},
+         "levels.json: level 0: no template \"Prefabs/Animals/Nothing\" yet; its slots stay empty", 1},
         {R"({"levels": [{"target": {"size": 3}}]})",
          "level 0 target: asks for 3 targets but names no target animal; the hunt places no targets", 1},
         {R"({"levels": [{"additional": {"animals": "Fox"}}]})",
@@ -140,6 +140,10 @@ TEST(LevelData, AMissingTemplateKeepsItsSlotSoIndicesDoNotShift) {
                         "additional": {"animals": ["Prefabs/Animals/Gone", "Prefabs/Animals/Fox"]}}, {"map": "B"}]})",
         "levels.json", h.world().resources());
     ASSERT_EQ(list.level.size(), 2u);
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("Animals/Gone") != std::string::npos; }),
+              1)
+        << "one warning for the level, however many slots name the template";
     EXPECT_FALSE(list.level[0].infoAnimals.animals.at(0)) << "the target must not become some other species";
     ASSERT_EQ(list.level[0].additionalAnimals.animals.size(), 2u);
     EXPECT_EQ(list.level[0].additionalAnimals.animals[1]->name, "Fox");

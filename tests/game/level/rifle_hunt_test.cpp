@@ -124,13 +124,22 @@ TEST(RifleHunt, PlacesTargetsAndOthersOnDistinctSpawnPointsAndCountsOnlyTargets)
     EXPECT_TRUE(hunt.logic->TargetsHanting.empty());
 }
 
-TEST(RifleHunt, FewerSpawnPointsThanAnimalsPlacesWhatFits) {
+// The goal is the number of targets placed: 3 asked for on 2 points are a hunt of 2, which the second
+// harvest wins.
+TEST(RifleHunt, FewerSpawnPointsThanTargetsMakeTheGoalWhatWasPlaced) {
     Harness h({.installContent = false});
     hunt_test::LogCapture log;
-    RifleHunt hunt = BuildHunt(h, {.targets = 3, .additional = 2, .spawnPoints = 4});
-    EXPECT_EQ(Named(h, "Triceratops").size(), 3u);
-    EXPECT_EQ(Named(h, "Fox").size(), 1u);
-    EXPECT_EQ(hunt.logic->TargetAnimalsLevel, 3) << "the target still comes from the level";
+    RifleHunt hunt = BuildHunt(h, {.targets = 3, .additional = 2, .spawnPoints = 2});
+    auto targets = Named(h, "Triceratops");
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_TRUE(Named(h, "Fox").empty());
+    EXPECT_EQ(hunt.count->text, "0/2");
+    EXPECT_TRUE(log.Contains("has room for 2"));
+    VnEventAggregator::resourceHarvested.Raise(targets[0]);
+    EXPECT_EQ(hunt.logic->State(), VnRifleLevelLogic::GameState::normal);
+    VnEventAggregator::resourceHarvested.Raise(targets[1]);
+    EXPECT_EQ(hunt.count->text, "2/2");
+    EXPECT_EQ(hunt.logic->State(), VnRifleLevelLogic::GameState::win);
 }
 
 TEST(RifleHunt, CountdownStartsAt121TurnsRedAt15AndLosesOnceAt0) {

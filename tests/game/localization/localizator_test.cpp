@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -138,6 +139,18 @@ TEST(Localizator, MissingKeyTextAndLog) {
     f.log.Clear();
     EXPECT_EQ(Localizator::GetString("xyz"), NotFound("xyz"));
     EXPECT_FALSE(f.log.Contains("Localizator")) << "DebugMode off silences the table";
+}
+
+// The player's switch "localizator_editor_debug": 0 turns the localizer's log off, missing or 1 keeps it.
+TEST(Localizator, TheDebugKeySwitchesTheLog) {
+    for (int stored : {-1, 0, 1}) {
+        support::Harness h({.installContent = false});
+        if (stored >= 0) h.prefs().SetInt(Localizator::kDebugKey, stored);
+        LocFixture f;  // no "loc" text: the load fails
+        Localizator::Init();
+        Localizator::GetString("xyz");
+        EXPECT_EQ(f.log.Contains("Localizator:"), stored != 0) << "stored " << stored;
+    }
 }
 
 TEST(Localizator, LocalizeReplacesBracketedKeys) {

@@ -124,24 +124,43 @@ TEST(NGameMenu, TransitionTable) {
         int adverts;  // interstitials asked for by the trigger
     };
     const Row rows[] = {
-        {Trigger::Escape, S::Normal, S::Pause, 0},        {Trigger::Escape, S::Pause, S::Normal, 0},
-        {Trigger::Escape, S::Win, S::Loading, 0},         {Trigger::Escape, S::Loss, S::Loading, 0},
-        {Trigger::Escape, S::Energy, S::Normal, 0},       {Trigger::Escape, S::Loading, S::Loading, 0},
-        {Trigger::PauseButton, S::Normal, S::Pause, 1},   {Trigger::PauseButton, S::Pause, S::Pause, 0},
-        {Trigger::PauseButton, S::Win, S::Pause, 1},      {Trigger::PauseButton, S::Loss, S::Pause, 1},
-        {Trigger::PauseButton, S::Energy, S::Pause, 1},   {Trigger::PauseButton, S::Loading, S::Pause, 1},
-        {Trigger::PlayBack, S::Normal, S::Normal, 0},     {Trigger::PlayBack, S::Pause, S::Normal, 0},
-        {Trigger::PlayBack, S::Win, S::Normal, 0},        {Trigger::PlayBack, S::Loss, S::Normal, 0},
-        {Trigger::PlayBack, S::Energy, S::Normal, 0},     {Trigger::PlayBack, S::Loading, S::Normal, 0},
-        {Trigger::EnergyButton, S::Normal, S::Energy, 0}, {Trigger::EnergyButton, S::Pause, S::Energy, 0},
-        {Trigger::EnergyButton, S::Win, S::Energy, 0},    {Trigger::EnergyButton, S::Loss, S::Energy, 0},
-        {Trigger::EnergyButton, S::Energy, S::Energy, 0}, {Trigger::EnergyButton, S::Loading, S::Energy, 0},
-        {Trigger::ForcePause, S::Normal, S::Pause, 0},    {Trigger::ForcePause, S::Pause, S::Pause, 0},
-        {Trigger::ForcePause, S::Win, S::Win, 0},         {Trigger::ForcePause, S::Loss, S::Loss, 0},
-        {Trigger::ForcePause, S::Energy, S::Energy, 0},   {Trigger::ForcePause, S::Loading, S::Loading, 0},
-        {Trigger::FocusLost, S::Normal, S::Pause, 1},     {Trigger::FocusLost, S::Pause, S::Pause, 0},
-        {Trigger::FocusLost, S::Win, S::Pause, 1},        {Trigger::FocusLost, S::Loss, S::Pause, 1},
-        {Trigger::FocusLost, S::Energy, S::Pause, 1},     {Trigger::FocusLost, S::Loading, S::Pause, 1},
+        {Trigger::Escape, S::Normal, S::Pause, 0},
+        {Trigger::Escape, S::Pause, S::Normal, 0},
+        {Trigger::Escape, S::Win, S::Loading, 0},
+        {Trigger::Escape, S::Loss, S::Loading, 0},
+        {Trigger::Escape, S::Energy, S::Normal, 0},
+        {Trigger::Escape, S::Loading, S::Loading, 0},
+        {Trigger::PauseButton, S::Normal, S::Pause, 1},
+        {Trigger::PauseButton, S::Pause, S::Pause, 0},
+        {Trigger::PauseButton, S::Win, S::Win, 0},
+        {Trigger::PauseButton, S::Loss, S::Loss, 0},
+        {Trigger::PauseButton, S::Energy, S::Pause, 1},
+        {Trigger::PauseButton, S::Loading, S::Pause, 1},
+        {Trigger::PlayBack, S::Normal, S::Normal, 0},
+        {Trigger::PlayBack, S::Pause, S::Normal, 0},
+        {Trigger::PlayBack, S::Win, S::Win, 0},
+        {Trigger::PlayBack, S::Loss, S::Loss, 0},
+        {Trigger::PlayBack, S::Energy, S::Normal, 0},
+        {Trigger::PlayBack, S::Loading, S::Normal, 0},
+        {Trigger::EnergyButton, S::Normal, S::Energy, 0},
+        {Trigger::EnergyButton, S::Pause, S::Energy, 0},
+        {Trigger::EnergyButton, S::Win, S::Energy, 0},
+        {Trigger::EnergyButton, S::Loss, S::Energy, 0},
+        {Trigger::EnergyButton, S::Energy, S::Energy, 0},
+        {Trigger::EnergyButton, S::Loading, S::Energy, 0},
+        {Trigger::ForcePause, S::Normal, S::Pause, 0},
+        {Trigger::ForcePause, S::Pause, S::Pause, 0},
+        {Trigger::ForcePause, S::Win, S::Win, 0},
+        {Trigger::ForcePause, S::Loss, S::Loss, 0},
+        {Trigger::ForcePause, S::Energy, S::Energy, 0},
+        {Trigger::ForcePause, S::Loading, S::Loading, 0},
+        // Only a hunt being played pauses when the window loses focus.
+        {Trigger::FocusLost, S::Normal, S::Pause, 1},
+        {Trigger::FocusLost, S::Pause, S::Pause, 0},
+        {Trigger::FocusLost, S::Win, S::Win, 0},
+        {Trigger::FocusLost, S::Loss, S::Loss, 0},
+        {Trigger::FocusLost, S::Energy, S::Energy, 0},
+        {Trigger::FocusLost, S::Loading, S::Loading, 0},
     };
     for (const Row& r : rows) {
         MenuRun run;
@@ -152,14 +171,15 @@ TEST(NGameMenu, TransitionTable) {
         EXPECT_EQ(run.adverts() - before, r.adverts)
             << TriggerName(r.trigger) << " in " << NGameMenuStateName(r.from);
     }
-    // Won, lost and every load apply in every state.
+    // Won, lost and every load apply in every state, except that a finished hunt keeps its ending.
     for (S from : {S::Normal, S::Pause, S::Win, S::Loss, S::Energy, S::Loading})
         for (auto [trigger, to] :
              {std::pair{Trigger::Won, S::Win}, {Trigger::Lost, S::Loss}, {Trigger::MenuButton, S::Loading}}) {
             MenuRun run;
             Enter(run, from);
             Fire(run, trigger);
-            EXPECT_EQ(run.state(), to) << NGameMenuStateName(from);
+            const bool otherEnding = (from == S::Win || from == S::Loss) && trigger != Trigger::MenuButton;
+            EXPECT_EQ(run.state(), otherEnding ? from : to) << NGameMenuStateName(from);
         }
 }
 
@@ -277,21 +297,33 @@ TEST(NGameMenu, ABannerClickedWhileLoadingStartsTheLevelPaused) {
     CustomLevelLoader::AppPause = false;
 }
 
-TEST(NGameMenu, LosingFocusOnTheWinScreenPausesAndHidesTheWinPanel) {
+TEST(NGameMenu, LosingFocusOnTheWinScreenKeepsTheWinAndItsSlowMotion) {
     MenuRun run;
     run.menu().OnWon();
-    EXPECT_TRUE(run.m.winPanel->activeSelf());
     const long before = run.adverts();
     run.h.headless()->InjectFocus(false);
     run.h.Step();
-    EXPECT_EQ(run.state(), S::Pause);
-    EXPECT_EQ(run.adverts() - before, 1);
-    EXPECT_FALSE(run.m.winPanel->activeSelf());
+    EXPECT_EQ(run.state(), S::Win);
+    EXPECT_EQ(run.adverts() - before, 0);
+    EXPECT_TRUE(run.m.winPanel->activeSelf());
     EXPECT_FLOAT_EQ(pe::AudioListener::Volume(), 0);
-    EXPECT_TRUE(MouseLock::MouseLocked());
     run.h.headless()->InjectFocus(true);
     run.h.Step();
     EXPECT_FLOAT_EQ(pe::AudioListener::Volume(), 1);
+    run.menu().OnPlayBackButton_Click();
+    EXPECT_EQ(run.state(), S::Win);
+    EXPECT_FLOAT_EQ(run.timeScale(), 0.5f);
+    EXPECT_TRUE(run.m.winPanel->activeSelf());
+}
+
+TEST(NGameMenu, LosingFocusWhilePlayingPausesUntilPlayedBack) {
+    MenuRun run;
+    run.h.headless()->InjectFocus(false);
+    run.h.Step();
+    EXPECT_EQ(run.state(), S::Pause);
+    EXPECT_TRUE(MouseLock::MouseLocked());
+    run.h.headless()->InjectFocus(true);
+    run.h.Step();
     EXPECT_FALSE(MouseLock::MouseLocked());
     EXPECT_EQ(run.state(), S::Pause) << "regaining focus does not resume by itself";
 }
@@ -360,7 +392,8 @@ TEST(NGameMenu, WidgetLookupAndCustomInterface) {
         templateWidget->AddComponent<pe::Widget>();
         userWidget = &s.Create("UserWidget", &s.Create("Panels", &root));
         userWidget->AddComponent<pe::Widget>();
-        menu = hunt_test::AddMenu(s).menu;
+        // A bare menu: what it finds by itself is the point here.
+        menu = &s.Create("GameMenu").AddComponent<NGameMenu>();
         menu->CustomUI = true;
     });
     h.Step();
@@ -382,7 +415,7 @@ TEST(NGameMenu, SeveralUiRootsWithoutOneAssignedAreReported) {
     h.Build("hunt", [&](pe::Scene& s) {
         s.Create("RootA").AddComponent<pe::UIRoot>();
         s.Create("RootB").AddComponent<pe::UIRoot>();
-        menu = hunt_test::AddMenu(s).menu;
+        menu = &s.Create("GameMenu").AddComponent<NGameMenu>();
     });
     h.Step();
     EXPECT_TRUE(log.Contains("Several UI Root found! Set TemplateRoot in Inspector."));

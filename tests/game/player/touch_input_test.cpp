@@ -93,9 +93,15 @@ TEST(TouchInput, FrozenOutsidePlayAndBackAfter) {
         EXPECT_NEAR(fps.yawDegrees(), yaw, 1e-4f) << what << ": no look";
         EXPECT_FALSE(platform.cursorLocked()) << what << ": the pointer is let go";
         EXPECT_TRUE(platform.cursorVisible()) << what;
-        // The menu's screens take the pointer; during the hub's states the buttons stay (a shot still
-        // reaches the weapon, which fires only from idle).
+        // The menu's screens take the pointer; during the hub's states the buttons stay but do nothing.
+        WeaponController& gun = hunt.weapon();
+        const int magazine = gun.ammo.ammo;
         EXPECT_EQ(hunt.h.Click(content::kShotButtonName), c.menu == NGameMenuState::Normal) << what;
+        hunt.h.Click(content::kZoomButtonName);
+        hunt.h.Step(30);
+        EXPECT_EQ(gun.ammo.ammo, magazine) << what << ": no shot";
+        EXPECT_EQ(gun.State(), Weapon::GunState::idle) << what;
+        EXPECT_FALSE(gun.Zooming) << what << ": no zoom";
 
         VnWeaponEventAggregator::state = HubState::normal;
         hunt.menu->st = NGameMenuState::Normal;

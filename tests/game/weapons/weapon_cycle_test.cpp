@@ -124,8 +124,9 @@ TEST(WeaponCycle, ReloadMovesCartridgesFromTheReserve) {
         int magazine, capacity, reserve;
         int magazineAfter, reserveAfter, loops;
     };
-    for (const Case& c : {Case{0, 5, 3, 3, 0, 2}, Case{0, 5, 12, 5, 7, 5}, Case{2, 5, 3, 5, 0, 3},
-                          Case{2, 5, 5, 5, 2, 3}, Case{4, 5, 1, 5, 0, 1}}) {
+    // One loop per cartridge moved, whether the reserve fills the magazine or not.
+    for (const Case& c : {Case{0, 5, 3, 3, 0, 3}, Case{0, 5, 12, 5, 7, 5}, Case{2, 5, 3, 5, 0, 3},
+                          Case{2, 5, 5, 5, 2, 3}, Case{4, 5, 1, 5, 0, 1}, Case{3, 5, 1, 4, 0, 1}}) {
         Rig rig(GunNumber("Rifle"));
         WeaponController& w = rig.weapon();
         w.ammo.ammo = c.magazine;

@@ -9,6 +9,7 @@
 #include "game/achievements/achivements_controll.h"
 #include "game/animals/animal_trigger.h"
 #include "game/animals/animals_logic.h"
+#include "game/core/vn_game_setting.h"
 #include "tests/game/weapons/weapon_fixture.h"
 
 namespace {
@@ -293,6 +294,23 @@ TEST(WeaponShot, ArmsGoUpAtAHitZoneWithinReach) {
     EXPECT_FALSE(rig.weapon().upArms);
     WeaponController::upArmsEvent.Remove(&listener, &Listener::On);
     EXPECT_EQ(listener.got, (std::vector<bool>{true, false}));
+}
+
+// Switching skips the weapons the player does not own: owning 0 and 2 of 0 to 4, 0 switches to 2 and 2
+// back to 0.
+TEST(WeaponHolder, SwitchingSkipsWeaponsNotOwned) {
+    Rig rig(0);
+    GunHanddle& holder = rig.holder();
+    holder.ownershipMarks = {"gun0", "gun1", "gun2", "gun3", "gun4"};
+    VnGameSetting::SetBuyWeaponst("gun0", "unlock");
+    VnGameSetting::SetBuyWeaponst("gun2", "unlock");
+    holder.SwitchGun();
+    EXPECT_EQ(holder.GunIndex, 2);
+    holder.SwitchGun();
+    EXPECT_EQ(holder.GunIndex, 0);
+    VnGameSetting::SetBuyWeaponst("gun2", "");
+    holder.SwitchGun();
+    EXPECT_EQ(holder.GunIndex, 0) << "nothing else owned: the weapon stays";
 }
 
 TEST(WeaponHolder, ChoosesSwitchesAndCountsWeapons) {
