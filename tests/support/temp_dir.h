@@ -3,12 +3,15 @@
 // Header-only: the engine's tests use it without linking the game.
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -33,6 +36,14 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+    // Names of the entries directly in the directory, sorted.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     // Writes `text` to the file `name` in the directory and returns its path.
     std::filesystem::path Write(const std::string& name, std::string_view text) const {
         std::ofstream(path_ / name, std::ios::binary) << text;
