@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -20,7 +19,18 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::string Escaped(const std::string& usage) { return std::regex_replace(usage, std::regex("\\|"), "\\|"); }
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A usage line as a cell of a Markdown table writes it.
+std::string Escaped(const std::string& usage) { return ReplaceAll(usage, "|", "\\|"); }
+
+bool IsCommandName(const std::string& word) {
+    return !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+}
 
 TEST(ScriptCommands, TheReadmeAndTheHelpListTheTable) {
     const std::string readme = ReadFile(std::filesystem::path(PRIMEVAL_SOURCE_DIR) / "README.md");
@@ -46,12 +56,16 @@ TEST(ScriptCommands, TheReadmeAndTheHelpListTheTable) {
     for (std::string row; std::getline(rows, row);) {
         if (row.rfind("| `", 0) != 0) continue;
         const std::string cell = row.substr(2, row.find(" | ", 2) - 2);
-        static const std::regex span("`([a-z-]+(\\\\\\|[a-z-]+)*)[ `]");
-        for (std::sregex_iterator m(cell.begin(), cell.end(), span), end; m != end; ++m) {
-            std::string names = (*m)[1];
-            for (std::size_t bar; (bar = names.find("\\|")) != std::string::npos; names.erase(0, bar + 2))
-                listed.insert(names.substr(0, bar));
-            listed.insert(names);
+        // Each code span of the first cell: its first word, names joined by "\\|".
+        for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+            const std::size_t close = cell.find('`', open + 1);
+            if (close == std::string::npos) break;
+            const std::string span = cell.substr(open + 1, close - open - 1);
+            const std::string names = ReplaceAll(span.substr(0, span.find(' ')), "\\|", " ");
+            std::istringstream words(names);
+            for (std::string name; words >> name;)
+                if (IsCommandName(name)) listed.insert(name);
+            open = close + 1;
         }
     }
     for (const std::string& name : listed)
@@ -73,8 +87,7 @@ TEST(ScriptCommands, APreferenceWriteReachesTheGamesCachedProgress) {
     ASSERT_EQ(runner.RunText(win, "first"), 0) << err.str();
     EXPECT_EQ(runner.RunText(win, "second"), 0) << err.str();
     // A balance written between the hunts is what the next reward lands on.
-    std::string richer = std::regex_replace(win, std::regex("money 100"), "money 500");
-    richer = std::regex_replace(richer, std::regex("400"), "800");
+    const std::string richer = ReplaceAll(ReplaceAll(win, "money 100", "money 500"), "400", "800");
     EXPECT_EQ(runner.RunText(richer, "third"), 0) << err.str();
 }
 
