@@ -1,9 +1,10 @@
 # make play   installs what is missing, builds the release configuration and starts the game
-# make test   installs what is missing, builds and runs the whole test suite
+# make test   installs what is missing, builds and runs the whole test suite (with the realtime-labelled
+#             tests and the fuzz targets' seed replays)
 # make bench  installs what is missing, builds and runs the benchmarks (medians of 5 runs)
 # make work   instructions and cache misses per animal of a hunt frame at 100 and 500 animals (callgrind)
 # make roam   the roaming benchmark beside the Godot 3 headless engine's (installs godot3-server)
-# make asan   the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# make asan   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer, without the realtime tests
 # make fuzz   the fuzz targets (libFuzzer, clang), each for a bounded time
 # make format applies .clang-format to every source file
 JOBS ?= $(shell nproc)

@@ -6,16 +6,17 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/runtime/runtime.h"
+#include "app/runtime/script_runner.h"
 #include "content/content.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "game/bot/autoplay.h"
-#include "tests/support/harness.h"
-#include "tests/support/script.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ constexpr const char* kHelp = R"(usage: primeval [options]
   --dev               development build: the development log is written
   --version           print the version and exit
   --help              print this help and exit
+
+script commands (one a line; see the README):
 )";
 
 volatile std::sig_atomic_t gStopRequested = 0;
@@ -103,7 +106,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
+            std::ostringstream commands;
+            runtime::ScriptCommands().PrintHelp(commands);
             std::fputs(kHelp, stdout);
+            std::fputs(commands.str().c_str(), stdout);
             return 0;
         } else if (a == "--version") {
             std::printf("primeval %s\n", kVersion);
@@ -191,8 +197,8 @@ int main(int argc, char** argv) {
         if (!window) pe::Log::Warning("no window could be opened; running headless");
     }
 
-    support::HarnessOptions h;
-    h.productName = kProductName;  // for the headless platform the harness makes without a window
+    runtime::RuntimeOptions h;
+    h.productName = kProductName;  // for the headless platform the runtime makes without a window
     h.dataDir = options.dataDir.empty() ? pe::DataDirectoryOf(pe::ReadUserEnvironment(), kProductName)
                                         : std::filesystem::path(options.dataDir);
     h.resourcesDir = options.resourcesDir;
@@ -208,7 +214,7 @@ int main(int argc, char** argv) {
                      ec.message().c_str());
         return 1;
     }
-    support::Harness harness(h);
+    runtime::Runtime harness(h);
     if (!options.scene.empty() && harness.world().activeScene().name() != options.scene) {
         std::fprintf(stderr, "primeval: there is no scene \"%s\" in the build list\n", options.scene.c_str());
         return 2;
@@ -219,7 +225,7 @@ int main(int argc, char** argv) {
 
     int rc = 0;
     if (!options.script.empty()) {
-        support::ScriptRunner runner(harness, std::cout, std::cerr);
+        runtime::ScriptRunner runner(harness, std::cout, std::cerr);
         rc = runner.RunFile(options.script);
     } else {
         using Clock = std::chrono::steady_clock;

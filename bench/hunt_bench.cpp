@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/runtime/runtime.h"
 #include "content/animals/animal_templates.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -21,7 +22,6 @@
 #include "game/level/load_template.h"
 #include "game/level/vn_points.h"
 #include "game/weapons/vn_weapon_event_aggregator.h"
-#include "tests/support/harness.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ struct Valley {
             w.AddService(std::make_unique<pe::NavigationWorld>(
                 pe::NavigationOptions{.cacheDirectory = cacheDir.string()}));
         content::RegisterAnimals(w);
-        h.Build("valley", [&](pe::Scene& s) {
+        h.world().LoadSceneNow("valley", [&](pe::Scene& s) {
             constexpr float kSpacing = 8;
             const int n = static_cast<int>(side / kSpacing) + 1;
             pe::Object& ground = s.Create("Ground");
@@ -104,7 +104,7 @@ struct Valley {
     float Roam() const { return side * 0.45f; }
 
     float side;
-    support::Harness h;
+    runtime::Runtime h;
     fs::path cacheDir;
     pe::PhysicsWorld* physics = nullptr;
     pe::Object* player = nullptr;

@@ -7,17 +7,17 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/runtime/runtime.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
-#include "tests/support/harness.h"
 
 namespace {
 
 constexpr const char* kHunt = "Location1_Mission";
 
 // The prefs a player has once the first mission is chosen.
-void ChooseFirstMission(support::Harness& h) {
+void ChooseFirstMission(runtime::Runtime& h) {
     h.prefs().SetInt("map", 0);
     h.prefs().SetInt("thisLevel", 0);
     h.prefs().SetString("namestars", "stars_location0_mission0");
@@ -25,7 +25,7 @@ void ChooseFirstMission(support::Harness& h) {
 
 // Loads the hunt and lets it settle: the herd spreads out, the rifle is drawn, the first batches are
 // built and shaders compiled.
-bool StartHunt(support::Harness& h) {
+bool StartHunt(runtime::Runtime& h) {
     ChooseFirstMission(h);
     if (!h.LoadScene(kHunt)) return false;
     h.Step(120);
@@ -35,7 +35,7 @@ bool StartHunt(support::Harness& h) {
 void HuntFrameHeadless(benchmark::State& state) {
     pe::Log::SetQuiet(true);
     // A fresh hunt for every run: the mission's four minutes are never used up.
-    support::Harness h;
+    runtime::Runtime h;
     if (!StartHunt(h)) {
         state.SkipWithError("the hunt did not load");
         return;
@@ -48,7 +48,7 @@ BENCHMARK(HuntFrameHeadless)->Unit(benchmark::kMicrosecond);
 // One window for every run: a second GL context in the same process starts slower on Mesa.
 struct Window {
     std::unique_ptr<pe::Platform> platform;
-    std::unique_ptr<support::Harness> harness;
+    std::unique_ptr<runtime::Runtime> harness;
     int frames = 0;
 };
 
@@ -60,7 +60,7 @@ Window* SharedWindow() {
             pe::OpenWindowPlatform({.width = 1280, .height = 720, .vsync = false, .highDpi = false});
         if (!w->platform) return static_cast<Window*>(nullptr);
         w->harness =
-            std::make_unique<support::Harness>(support::HarnessOptions{.platform = w->platform.get()});
+            std::make_unique<runtime::Runtime>(runtime::RuntimeOptions{.platform = w->platform.get()});
         if (!StartHunt(*w->harness)) return static_cast<Window*>(nullptr);
         return w;
     }();

@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
-#include "engine/core/time.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
 
@@ -26,7 +25,10 @@ std::size_t Walk(const XMLNode& root) {
         seen += node->Text().size() + node->Name().size();
         node->ForEachAttribute([&](std::string_view name, std::string_view value, bool bare) {
             seen += name.size() + value.size() + bare;
-            seen += node->Get("@" + std::string(name)).string.size();
+            // Built in two steps: g++ 12 misreads `"@" + std::string(name)` as an overlapping copy.
+            std::string attribute = "@";
+            attribute += name;
+            seen += node->Get(attribute).string.size();
         });
         node->ForEachChildList([&](std::string_view name, const XMLNodeList& list) {
             if (list.Count() <= 0 || node->Children(name) != &list) __builtin_trap();
@@ -51,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     volatile std::size_t sink = Walk(doc.root());
     (void)sink;
 
-    pe::Time time;
-    pe::Resources resources(time);
+    pe::Resources resources;
     pe::HeadlessPlatform platform;
     resources.AddText("loc", bytes.substr(0, size / 2));
     resources.AddText("user_loc", bytes);

@@ -57,7 +57,7 @@ TEST(Autoplay, WinsTheFirstMissionFromTheMenusAndTheRewardIsPaidOnce) {
     for (Case c : {Case{1, 0, 0}, Case{2, 1, 2}, Case{3, 2, 1}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         TempDir d;
-        const std::string data = " --headless --data-dir " + (d.path / "data").string();
+        const std::string data = " --headless --data-dir " + (d.path() / "data").string();
         auto set =
             d.Write("set.txt", "set-pref int money " + std::to_string(kBalance) + "\nset-pref int map " +
                                    std::to_string(c.storedLocation) + "\nset-pref int thisLevel " +
@@ -90,13 +90,13 @@ TEST(Autoplay, AMissionThatCannotBeDoneIsLostWhenTheClockRunsOut) {
     mission.at("goals").at(0)["count"] = spawned + 2;
 
     TempDir d;
-    fs::create_directories(d.path / "resources");
+    fs::create_directories(d.path() / "resources");
     d.Write("resources/missions.json", table.dump());
-    const std::string data = " --headless --data-dir " + (d.path / "data").string();
+    const std::string data = " --headless --data-dir " + (d.path() / "data").string();
     auto set = d.Write("set.txt", "set-pref int money 150\nframes 1\n");
     ASSERT_EQ(Primeval("--script " + set.string() + data).exitCode, 0);
     auto played =
-        Primeval("--fixed-step --seed 1 --autoplay --resources " + (d.path / "resources").string() + data);
+        Primeval("--fixed-step --seed 1 --autoplay --resources " + (d.path() / "resources").string() + data);
     EXPECT_EQ(played.exitCode, 1) << played.output;
     std::vector<std::string> expected(static_cast<std::size_t>(spawned), "autoplay: kill Triceratops");
     expected.push_back("autoplay: lost (time over)");
@@ -110,7 +110,7 @@ TEST(Autoplay, AMissionThatCannotBeDoneIsLostWhenTheClockRunsOut) {
 
 TEST(Autoplay, AnUnfinishedRunIsNoWinAndTheBotDoesNotShareTheRunWithAScript) {
     TempDir d;
-    const std::string data = " --headless --fixed-step --data-dir " + (d.path / "data").string();
+    const std::string data = " --headless --fixed-step --data-dir " + (d.path() / "data").string();
     // Stopped in the menus: nothing to report, and not a win.
     auto stopped = Primeval("--autoplay --frames 30" + data);
     EXPECT_EQ(stopped.exitCode, 1) << stopped.output;
@@ -124,7 +124,7 @@ TEST(Autoplay, AnUnfinishedRunIsNoWinAndTheBotDoesNotShareTheRunWithAScript) {
 
 TEST(Primeval, SizeTakesTwoPositiveWholeNumbers) {
     TempDir d;
-    const std::string data = " --headless --fixed-step --frames 2 --data-dir " + (d.path / "data").string();
+    const std::string data = " --headless --fixed-step --frames 2 --data-dir " + (d.path() / "data").string();
     struct Case {
         const char* size;
         int exitCode;

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the primeval executable as a user would, and a temporary folder for its saves and scripts.
+// Runs the primeval executable as a user would.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/temp_dir.h"
 
 namespace app_test {
 
@@ -30,17 +32,6 @@ inline Run Primeval(const std::string& args) {
     return r;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "primeval-run-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    fs::path Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-        return path / name;
-    }
-};
+using support::TempDir;
 
 }  // namespace app_test

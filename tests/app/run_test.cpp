@@ -22,7 +22,7 @@ using app_test::TempDir;
 
 TEST(Primeval, HeadlessFramesVersionHelpAndBadOptions) {
     TempDir d;
-    auto run = Primeval("--headless --fixed-step --frames 120 --data-dir " + (d.path / "data").string());
+    auto run = Primeval("--headless --fixed-step --frames 120 --data-dir " + (d.path() / "data").string());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Primeval("--version").output, "primeval 0.1.0\n");
     EXPECT_NE(Primeval("--help").output.find("--script FILE"), std::string::npos);
@@ -34,7 +34,7 @@ TEST(Primeval, HeadlessFramesVersionHelpAndBadOptions) {
 
 TEST(Primeval, ScriptedPreferencesSurviveBetweenRunsAndFailuresSayWhat) {
     TempDir d;
-    std::string data = " --headless --data-dir " + (d.path / "data").string();
+    std::string data = " --headless --data-dir " + (d.path() / "data").string();
     auto set = d.Write("set.txt",
                        "set-pref int money 250\nset-pref float music_vol 0.25\n"
                        "set-pref string 3 unlock\nset-pref int 3 7\nframes 2\n");
@@ -70,7 +70,7 @@ TEST(Primeval, PrintCommandsShowTheSceneAndTheTree) {
     TempDir d;
     auto script = d.Write("print.txt", "print-scene\nprint-tree\nprint-pref int money\n");
     auto run =
-        Primeval("--headless --script " + script.string() + " --data-dir " + (d.path / "data").string());
+        Primeval("--headless --script " + script.string() + " --data-dir " + (d.path() / "data").string());
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("loading\n"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("FileStoreSaveListener : FileStoreSaveListener"), std::string::npos)
@@ -84,7 +84,7 @@ TEST(Primeval, MissionScriptsWinAndLose) {
     for (const char* script : {"mission_win.txt", "mission_timeout.txt"}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --script ") + PRIMEVAL_SOURCE_DIR +
-                            "/content/scripts/" + script + " --data-dir " + (d.path / "data").string());
+                            "/content/scripts/" + script + " --data-dir " + (d.path() / "data").string());
         EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
     }
 }
@@ -95,7 +95,7 @@ TEST(Primeval, TheInterfaceReadsAtTheSizesWeShipFor) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --size ") + size + " --script " +
                             PRIMEVAL_SOURCE_DIR + "/content/scripts/interface_tour.txt --data-dir " +
-                            (d.path / "data").string());
+                            (d.path() / "data").string());
         EXPECT_EQ(run.exitCode, 0) << size << "\n" << run.output;
     }
 }
@@ -104,7 +104,7 @@ TEST(Primeval, TheInterfaceReadsAtTheSizesWeShipFor) {
 // starts from defaults.
 TEST(Primeval, DamagedStoresAreMovedAsideAndPlayGoesOn) {
     TempDir d;
-    fs::path data = d.path / "data";
+    fs::path data = d.path() / "data";
     fs::create_directories(data);
     const std::string garbage = "\x13\x37 not a store at all \xff\xfe";
     std::ofstream(data / "prefs.db", std::ios::binary) << garbage;

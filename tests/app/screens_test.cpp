@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,14 +58,13 @@ bool Grass(Rgb c) { return c.g > c.r && c.g > c.b + 0.1f; }
 bool Orange(Rgb c) { return c.r > 0.5f && c.r > 1.5f * c.g && c.b < 0.35f; }
 
 struct Tour {
-    fs::path dir;
+    support::TempDir temp{"primeval-screens"};
+    fs::path dir = temp.path();
     int exitCode = -1;
     std::string output;
     bool windowed = false;
 
     Tour() {
-        std::string pattern = (fs::temp_directory_path() / "primeval-screens-XXXXXX").string();
-        dir = mkdtemp(pattern.data());
         fs::create_directories(dir / "docs");
         const std::string cmd = "cd '" + dir.string() +
                                 "' && SDL_VIDEODRIVER=offscreen " PRIMEVAL_BINARY
@@ -148,8 +149,8 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
 // The route the tour takes, headless: the briefing's start button, clicked, leaves the hunt at full speed
 // (the briefing's last update used to take it back to 1 %).
 TEST(Screens, TheBriefingsStartButtonStartsTheHuntAtFullSpeed) {
-    std::string pattern = (fs::temp_directory_path() / "primeval-route-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
+    const support::TempDir temp("primeval-route");
+    const fs::path& dir = temp.path();
     const fs::path script = dir / "route.txt";
     FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);

@@ -22,7 +22,7 @@ using app_test::TempDir;
 
 Run Script(const TempDir& d, const fs::path& script, int seed = 1) {
     return Primeval("--headless --fixed-step --seed " + std::to_string(seed) + " --script " +
-                    script.string() + " --data-dir " + (d.path / "data").string());
+                    script.string() + " --data-dir " + (d.path() / "data").string());
 }
 
 fs::path ContentScript(const char* name) { return fs::path(PRIMEVAL_SOURCE_DIR) / "content/scripts" / name; }

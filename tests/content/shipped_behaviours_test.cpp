@@ -47,7 +47,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
                    Case{"menu_scene.txt", "--scene menu"}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
-                            ContentScript(c.script).string() + " --data-dir " + (d.path / "data").string());
+                            ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
         EXPECT_EQ(run.exitCode, 0) << c.script << "\n" << run.output;
     }
 }
@@ -58,7 +58,7 @@ TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
     TempDir d;
     auto run =
         Primeval("--headless --fixed-step --seed 1 --script " +
-                 ContentScript("briefing_return.txt").string() + " --data-dir " + (d.path / "data").string());
+                 ContentScript("briefing_return.txt").string() + " --data-dir " + (d / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Prefabs/Animals/Deer"), std::string::npos) << "the missing deer are named";

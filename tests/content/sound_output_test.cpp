@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/audio/wav.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ struct WaveRun {
 // Runs the game on `script` with sound going to a wave file. Every run starts with music off and the
 // sound volume at full, so that what is heard is the script's doing.
 WaveRun PlayScript(const std::string& script) {
-    std::string pattern = (fs::temp_directory_path() / "primeval-sound-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
+    const support::TempDir temp("primeval-sound");
+    const fs::path& dir = temp.path();
     std::ofstream(dir / "alsoft.conf")
         << "[general]\ndrivers=wave\n[wave]\nfile=" << (dir / "out.wav").string() << "\n";
     std::ofstream(dir / "script.txt") << "set-pref int music 0\nset-pref float sound_vol 1\n" << script;

@@ -1,127 +1,9 @@
 #include "tests/support/harness.h"
 
-#include <cmath>
-#include <cstdlib>
-
-#include "content/content.h"
-#include "engine/anim/anim.h"
-#include "engine/app/sdl_platform.h"
-#include "engine/audio/audio.h"
-#include "engine/core/log.h"
-#include "engine/nav/nav.h"
-#include "engine/physics/physics.h"
-#include "engine/render/renderer.h"
-#include "engine/ui/ui_system.h"
-#include "engine/ui/widget.h"
-#include "game/core/user_settings.h"
-#include "game/core/vn_game_setting.h"
-#include "game/localization/localizator.h"
-#include "game/menus/custom_info_level_loader.h"
-#include "game/menus/custom_level_loader.h"
-#include "game/menus/n_menu.h"
-#include "game/platform/mouse_lock.h"
-#include "game/platform/sdk.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
-
 namespace support {
 
-std::filesystem::path PreferenceFile(const std::filesystem::path& dataDir) { return dataDir / "prefs.db"; }
-std::filesystem::path FileStoreFile(const std::filesystem::path& dataDir) {
-    return dataDir / "filestore.json";
-}
-
-Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
-    if (options_.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "primeval-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            pe::Log::Error("harness: cannot make a temporary data directory");
-            std::abort();
-        }
-        dataDir_ = pattern;
-        ownsDataDir_ = true;
-    } else {
-        dataDir_ = options_.dataDir;
-    }
-    pe::Log::SetDevelopment(options_.development);
-    prefs_ = pe::OpenPreferenceStore(PreferenceFile(dataDir_));
-    fileStore_ = pe::OpenFileStore(FileStoreFile(dataDir_));
-    pe::Prefs::Install(prefs_.get(), fileStore_.get());
-    // The progress and settings classes are process-wide; a new run starts them from nothing.
-    VnGameSetting::ResetFields();
-    UserSettings::ResetFields();
-    CustomLevelLoader::ResetFields();
-    CustomInfoLevelLoader::ResetFields();
-    NMenu::ResetFields();
-    VnWeaponEventAggregator::ResetFields();
-
-    if (options_.platform) {
-        platform_ = options_.platform;
-    } else {
-        ownedPlatform_ =
-            std::make_unique<pe::HeadlessPlatform>(pe::PlatformOptions{.productName = options_.productName});
-        platform_ = ownedPlatform_.get();
-    }
-    platform_->SetDevelopmentBuild(options_.development);
-    MouseLock::Bind(platform_);
-    SDK::Bind(platform_);
-
-    world_ = std::make_unique<pe::World>(*platform_, pe::WorldOptions{.seed = options_.seed});
-    input_ = &world_->AddService(std::make_unique<pe::Input>());
-    // After the input: its start-of-frame pass reads this frame's pointer.
-    ui_ = &world_->AddService(std::make_unique<pe::UISystem>());
-    // After the interface: it draws the interface's end-of-frame layout. Headless: the null renderer.
-    renderer_ = &world_->AddService<pe::Renderer>(pe::CreateRenderer(*platform_));
-    world_->AddService(std::make_unique<pe::PhysicsWorld>());
-    pe::NavigationOptions nav;
-    // A test's meshes are cached in its own temporary directory, never in the user's cache.
-    if (ownsDataDir_) nav.cacheDirectory = (dataDir_ / "nav-cache").string();
-    world_->AddService(std::make_unique<pe::NavigationWorld>(nav));
-    world_->AddService(std::make_unique<pe::AnimatorSystem>());
-    world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
-    if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);
-    // The string table is process-wide too: start it empty, reading this world's resources and language.
-    Localizator::ResetFields();
-    Localizator::Bind(&world_->resources(), platform_);
-    if (options_.installContent) content::InstallContent(*world_);
-    if (!options_.startScene.empty()) LoadScene(options_.startScene);
-}
-
-Harness::~Harness() {
-    Localizator::Bind(nullptr, nullptr);
-    world_.reset();
-    MouseLock::Bind(nullptr);
-    SDK::Bind(nullptr);
-    pe::Prefs::Install(nullptr, nullptr);
-    fileStore_.reset();
-    prefs_.reset();
-    if (ownsDataDir_) {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
-}
-
-bool Harness::LoadScene(std::string_view name) {
-    if (!world_->CanLoad(name)) {
-        pe::Log::Error(pe::Fmt("harness: no scene \"{}\" in the build list", name));
-        return false;
-    }
-    world_->LoadScene(name);
-    // The switch happens at the end of a frame.
-    world_->Frame(0);
-    return true;
-}
-
 pe::Scene& Harness::Build(std::string name, const std::function<void(pe::Scene&)>& build) {
-    return world_->LoadSceneNow(std::move(name), build);
-}
-
-void Harness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Frame(options_.fixedStepSeconds);
-}
-
-void Harness::StepSeconds(double seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / options_.fixedStepSeconds - 1e-9));
-    Step(frames);
+    return world().LoadSceneNow(std::move(name), build);
 }
 
 bool Harness::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
@@ -130,31 +12,6 @@ bool Harness::StepUntil(const std::function<bool()>& predicate, int maxFrames) {
         Step();
     }
     return predicate();
-}
-
-std::optional<std::string> Harness::Text(std::string_view objectName) const {
-    pe::Object* o = world_->Find(objectName);
-    if (!o) return std::nullopt;
-    if (auto* label = o->GetComponent<pe::Label>()) return label->text;
-    return std::nullopt;
-}
-
-void Harness::Quit() { world_->DeliverQuit(); }
-
-bool Harness::Screenshot(const std::filesystem::path& file) {
-    return renderer_->SaveScreenshot(file.string());
-}
-
-bool Harness::Click(std::string_view objectName, std::string* why) {
-    pe::Object* o = world_->Find(objectName);
-    if (!o) {
-        if (why) *why = "no active object by that name";
-        return false;
-    }
-    if (!ui_->InjectClick(*o, why)) return false;
-    // Pressed in the next frame, released in the one after.
-    Step(2);
-    return true;
 }
 
 }  // namespace support

@@ -1,33 +1,8 @@
 #pragma once
-// The script runner: one command a line, run against a harness. See the README for the commands.
-#include <filesystem>
-#include <iosfwd>
-#include <string>
-
+// Scripts in tests run through the game's own runner.
+#include "app/runtime/script_runner.h"
 #include "tests/support/harness.h"
 
 namespace support {
-
-class ScriptRunner {
-  public:
-    // Output of print commands goes to `out`, failures to `err`.
-    ScriptRunner(Harness& harness, std::ostream& out, std::ostream& err);
-
-    // Runs every line; stops at the first failure. Returns 0 on success, 1 when an expectation failed,
-    // 2 for a malformed script or a file that cannot be read.
-    int RunFile(const std::filesystem::path& file);
-    int RunText(const std::string& text, const std::string& sourceName = "script");
-    // One command; `lineNumber` is for messages.
-    int RunLine(const std::string& line, int lineNumber = 0);
-
-  private:
-    int Fail(int code, const std::string& message);
-
-    Harness& harness_;
-    std::ostream& out_;
-    std::ostream& err_;
-    std::string source_ = "script";
-    int line_ = 0;
-};
-
-}  // namespace support
+using runtime::ScriptRunner;
+}

@@ -12,6 +12,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "tests/support/test_world.h"
 
 namespace animtest {
 
@@ -41,9 +42,10 @@ struct Model {
     pe::Object* Node(const std::string& name) const { return root->FindChild(name); }
 };
 
-struct AnimWorld {
-    explicit AnimWorld(double frameSeconds = 1.0 / 60) : frameSeconds(frameSeconds) {
-        world.AddService(std::make_unique<pe::AnimatorSystem>());
+struct AnimWorld : support::TestWorld {
+    explicit AnimWorld(double frameSeconds = 1.0 / 60)
+        : TestWorld({}, frameSeconds), frameSeconds(frameSeconds) {
+        Add<pe::AnimatorSystem>();
         world.LoadSceneNow("anim", [](pe::Scene&) {});
     }
 
@@ -59,14 +61,9 @@ struct AnimWorld {
         return m;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Frame(frameSeconds);
-    }
-    void StepSeconds(double seconds) { Step(static_cast<int>(std::lround(seconds / frameSeconds))); }
+    void StepSeconds(double seconds) { Seconds(seconds); }
 
     double frameSeconds;
-    pe::HeadlessPlatform platform;
-    pe::World world{platform};
 };
 
 // One looping state "loop" of `lengthSeconds`.

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "tests/support/test_world.h"
 
 namespace audiotest {
 
@@ -26,22 +27,20 @@ inline pe::ClipRef Tone(double seconds, std::string name = "tone", int sampleRat
     return pe::AudioClip::FromPcm16(std::move(name), channels, sampleRate, std::move(pcm));
 }
 
-struct AudioWorld {
+struct AudioWorld : support::TestWorld {
     static constexpr double kStep = 1.0 / 60;
 
-    explicit AudioWorld(int maxVoices = 64) {
+    explicit AudioWorld(int maxVoices = 64) : TestWorld({}, kStep) {
         auto device = std::make_unique<pe::NullAudioDevice>(maxVoices);
         null = device.get();
-        audio = &world.AddService(std::make_unique<pe::AudioSystem>(std::move(device)));
+        audio = &Add<pe::AudioSystem>(std::move(device));
         world.LoadSceneNow("audio", [](pe::Scene&) {});
         pe::AudioListener::SetVolume(1);
     }
     ~AudioWorld() { pe::AudioListener::SetVolume(1); }
 
     // Steps whole frames until about `seconds` have passed.
-    void Run(double seconds) {
-        for (long i = std::lround(seconds / kStep); i > 0; --i) world.Frame(kStep);
-    }
+    void Run(double seconds) { Seconds(seconds); }
 
     // A source on a new object at `position`, not playing on its own unless asked.
     pe::AudioSource& Source(pe::ClipRef clip, pe::Vec3 position = pe::Vec3(0), bool playOnAwake = false) {
@@ -60,8 +59,6 @@ struct AudioWorld {
         return nullptr;
     }
 
-    pe::HeadlessPlatform platform;
-    pe::World world{platform};
     pe::NullAudioDevice* null = nullptr;
     pe::AudioSystem* audio = nullptr;
 };

@@ -7,18 +7,11 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "tests/support/test_world.h"
 
 namespace coretest {
 
-struct TestWorld {
-    explicit TestWorld(pe::WorldOptions options = {}) : world(platform, options) {}
-    pe::HeadlessPlatform platform;
-    pe::World world;
-    pe::Scene& Build(const std::function<void(pe::Scene&)>& f) { return world.LoadSceneNow("test", f); }
-    void Step(int frames = 1, double dt = 1.0 / 60) {
-        for (int i = 0; i < frames; ++i) world.Frame(dt);
-    }
-};
+using support::TestWorld;
 
 // Writes every hook it receives into a shared journal as "<name>.<Hook>".
 class Journal : public pe::Component {

@@ -4,17 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
-struct InputWorld {
-    InputWorld() { input = &world.AddService(std::make_unique<pe::Input>()); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
-    }
-    pe::HeadlessPlatform platform;
-    pe::World world{platform};
-    pe::Input* input = nullptr;
+struct InputWorld : support::TestWorld {
+    pe::Input* input = &Add<pe::Input>();
 };
 
 // "D" down, "H" held, "U" up, "-" none, one letter a frame.

@@ -10,23 +10,17 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/test_world.h"
 
 namespace kittest {
 
 inline constexpr float kStep = 1.0f / 60;
 
-struct KitWorld {
-    pe::HeadlessPlatform platform;
-    pe::World world{platform, {.fixedDeltaTime = kStep}};
-    pe::Input& input = world.AddService(std::make_unique<pe::Input>());
-    pe::UISystem& ui = world.AddService(std::make_unique<pe::UISystem>());
-    pe::PhysicsWorld& physics = world.AddService(std::make_unique<pe::PhysicsWorld>());
-
-    pe::Scene& Build(const std::function<void(pe::Scene&)>& f) { return world.LoadSceneNow("test", f); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Frame(kStep);
-    }
-    void Seconds(float s) { Step(static_cast<int>(s / kStep + 0.5f)); }
+struct KitWorld : support::TestWorld {
+    KitWorld() : TestWorld({.fixedDeltaTime = kStep}, kStep) {}
+    pe::Input& input = Add<pe::Input>();
+    pe::UISystem& ui = Add<pe::UISystem>();
+    pe::PhysicsWorld& physics = Add<pe::PhysicsWorld>();
 };
 
 inline pe::Object& Place(pe::Scene& s, const std::string& name, const pe::Vec3& at,

@@ -137,7 +137,7 @@ TEST(NavCache, AnUnusableFileIsReplacedByABuild) {
 
 TEST(NavCache, AnUnwritableCacheIsReportedAndPlayGoesOn) {
     TempDir dir;
-    const std::string blocked = dir.path() + "/not-a-directory";
+    const std::string blocked = (dir / "not-a-directory").string();
     std::ofstream(blocked) << "a file where the cache directory should be";
     NavWorld t(blocked + "/nav");
     pe::LogCapture log;

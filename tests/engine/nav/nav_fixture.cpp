@@ -1,7 +1,5 @@
 #include "tests/engine/nav/nav_fixture.h"
 
-#include <unistd.h>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -9,22 +7,6 @@
 #include "engine/core/log.h"
 
 namespace navtest {
-
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = (fs::temp_directory_path() /
-             ("pe-nav-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                .string();
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
 
 namespace {
 pe::NavigationOptions WithCacheDir(pe::NavigationOptions o, const std::string& dir) {
@@ -34,27 +16,17 @@ pe::NavigationOptions WithCacheDir(pe::NavigationOptions o, const std::string& d
 }  // namespace
 
 NavWorld::NavWorld(const std::string& cacheDir, pe::NavigationOptions options)
-    : world(platform, {.fixedDeltaTime = 1.0f / 60}),
-      nav(world.AddService(
-          std::make_unique<pe::NavigationWorld>(WithCacheDir(std::move(options), cacheDir)))) {
+    : TestWorld({.fixedDeltaTime = 1.0f / 60}),
+      nav(Add<pe::NavigationWorld>(WithCacheDir(std::move(options), cacheDir))) {
     pe::Log::SetQuiet(true);
 }
 
 pe::Scene& NavWorld::Load(const std::function<void(pe::Scene&)>& build, std::string name) {
-    return world.LoadSceneNow(std::move(name), build);
-}
-
-void NavWorld::Step(int frames) {
-    for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
+    return Build(build, std::move(name));
 }
 
 bool NavWorld::StepUntil(const std::function<bool()>& done, float maxSeconds) {
-    const int frames = static_cast<int>(maxSeconds * 60);
-    for (int i = 0; i < frames; ++i) {
-        if (done()) return true;
-        Step();
-    }
-    return done();
+    return TestWorld::StepUntil(done, static_cast<int>(maxSeconds * 60));
 }
 
 pe::NavMeshSource& AddGround(pe::Scene& s, float sizeM, float spacingM,

@@ -8,30 +8,18 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_world.h"
 
 namespace navtest {
 
-// A new, empty directory under the system's temporary directory, removed with everything in it at the end.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::string& path() const { return path_; }
+using support::TempDir;
 
-  private:
-    std::string path_;
-};
-
-struct NavWorld {
+struct NavWorld : support::TestWorld {
     explicit NavWorld(const std::string& cacheDir, pe::NavigationOptions options = {});
-    pe::HeadlessPlatform platform;
-    pe::World world;
     pe::NavigationWorld& nav;
 
     pe::Scene& Load(const std::function<void(pe::Scene&)>& build, std::string name = "test");
-    void Step(int frames = 1);
     // Steps at 60 frames a second until `done` holds (true) or `maxSeconds` have passed (false).
     bool StepUntil(const std::function<bool()>& done, float maxSeconds);
 };

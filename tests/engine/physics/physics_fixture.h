@@ -9,22 +9,15 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
+#include "tests/support/test_world.h"
 
 namespace phystest {
 
 inline constexpr float kStep = 1.0f / 60;
 
-struct PhysicsTest {
-    pe::HeadlessPlatform platform;
-    pe::World world{platform, {.fixedDeltaTime = kStep}};
-    pe::PhysicsWorld& physics = world.AddService(std::make_unique<pe::PhysicsWorld>());
-
-    pe::Scene& Build(const std::function<void(pe::Scene&)>& f) { return world.LoadSceneNow("test", f); }
-    pe::Scene& scene() { return world.activeScene(); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Frame(kStep);
-    }
-    void Seconds(float s) { Step(static_cast<int>(s / kStep + 0.5f)); }
+struct PhysicsTest : support::TestWorld {
+    PhysicsTest() : TestWorld({.fixedDeltaTime = kStep}, kStep) {}
+    pe::PhysicsWorld& physics = Add<pe::PhysicsWorld>();
 };
 
 inline pe::Object& Place(pe::Scene& s, const std::string& name, const pe::Vec3& at, int layer = 0) {

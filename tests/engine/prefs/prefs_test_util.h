@@ -1,7 +1,6 @@
 #pragma once
 // Helpers for the store tests: a private folder per test, and raw file access for damage and inspection.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,48 +10,25 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_dir.h"
 
 namespace pe::testing {
 
-// A fresh folder under the system temp directory, removed with everything in it when the test ends.
-class TempDir {
+// A fresh folder per test (quietening the log, as the store tests want).
+class TempDir : public support::TempDir {
   public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "primeval-prefs-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed for " << pattern;
-        path_ = pattern;
-        Log::SetQuiet(true);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+    TempDir() : support::TempDir("primeval-prefs") { Log::SetQuiet(true); }
 
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-    // Names of the entries directly in this folder, sorted.
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    const std::filesystem::path& Path() const { return path(); }
 
     // Paths in this folder whose name starts with "<file name>.damaged-".
     std::vector<std::filesystem::path> AsideCopiesOf(const std::filesystem::path& file) const {
         std::string prefix = file.filename().string() + ".damaged-";
         std::vector<std::filesystem::path> found;
         for (const std::string& name : Entries())
-            if (name.rfind(prefix, 0) == 0) found.push_back(path_ / name);
+            if (name.rfind(prefix, 0) == 0) found.push_back(path() / name);
         return found;
     }
-
-  private:
-    std::filesystem::path path_;
 };
 
 inline std::string ReadBytes(const std::filesystem::path& file) {

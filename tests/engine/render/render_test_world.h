@@ -9,17 +9,11 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "tests/support/test_world.h"
 
 namespace rendertest {
 
-struct TestWorld {
-    pe::HeadlessPlatform platform;
-    pe::World world{platform};
-    pe::Scene& Build(const std::function<void(pe::Scene&)>& f) { return world.LoadSceneNow("test", f); }
-    void Step(int frames = 1, double dt = 1.0 / 60) {
-        for (int i = 0; i < frames; ++i) world.Frame(dt);
-    }
-};
+using support::TestWorld;
 
 // A unit quad facing +Y.
 inline std::shared_ptr<pe::Mesh> Quad() {

@@ -11,14 +11,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/test_world.h"
 
 namespace uitest {
 
-struct UiWorld {
+struct UiWorld : support::TestWorld {
     explicit UiWorld(int width = 1280, int height = 720) {
         platform.SetScreenSize(width, height);
-        input = &world.AddService(std::make_unique<pe::Input>());
-        ui = &world.AddService(std::make_unique<pe::UISystem>());
+        input = &Add<pe::Input>();
+        ui = &Add<pe::UISystem>();
     }
 
     // Builds a scene with the root "UI"; `f` adds the widgets under it.
@@ -29,9 +30,6 @@ struct UiWorld {
             f(s, r);
         });
         Step();
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) world.Frame(1.0 / 60);
     }
     // A mouse click at a screen point: down in one frame, up in the next.
     void Click(pe::Vec2 at) {
@@ -53,8 +51,6 @@ struct UiWorld {
         }
     }
 
-    pe::HeadlessPlatform platform;
-    pe::World world{platform};
     pe::Input* input = nullptr;
     pe::UISystem* ui = nullptr;
     pe::UIRoot* root = nullptr;

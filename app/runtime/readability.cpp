@@ -1,4 +1,4 @@
-#include "tests/support/readability.h"
+#include "app/runtime/readability.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include "engine/render/ui_collect.h"
 #include "engine/render/ui_draw.h"
 
-namespace support {
+namespace runtime {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::vector<std::string> ReadabilityProblems(pe::World& world, int screenWidth, 
     return problems;
 }
 
-}  // namespace support
+}  // namespace runtime
