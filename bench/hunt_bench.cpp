@@ -38,7 +38,6 @@ struct Valley {
         : side(sideM), cacheDir(fs::temp_directory_path() / ("pe-hunt-bench-" + std::to_string(::getpid()))) {
         pe::Log::SetQuiet(true);
         fs::create_directories(cacheDir);
-        VnWeaponEventAggregator::ResetFields();
         pe::World& w = h.world();
         physics = w.Service<pe::PhysicsWorld>();
         if (!physics) physics = &w.AddService(std::make_unique<pe::PhysicsWorld>());

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 #include "game/menus/n_game_menu.h"
 
 namespace pe {
@@ -16,7 +17,7 @@ class AudioSource;
 class VolumeControll : public pe::Component {
   public:
     // The last one created.
-    static inline pe::Ref<VolumeControll> instance;
+    static inline WorldStatic<pe::Ref<VolumeControll>> instance;
 
     // The game's mixer; the world's when not assigned.
     pe::AudioMixer* Mixer = nullptr;

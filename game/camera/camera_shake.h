@@ -4,10 +4,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 class CameraShake : public pe::Component {
   public:
-    static inline pe::Ref<CameraShake> instance;
+    static inline WorldStatic<pe::Ref<CameraShake>> instance;
 
     // Metres of jitter per unit of strength.
     float metresPerStrength = 0.01f;

@@ -13,7 +13,7 @@ const Levels::Level* Levels::At(int index) const {
 }
 
 void Levels::OnCreate() {
-    KeepFirstInstance(instance, *this);
+    KeepFirstInstance(instance.get(), *this);
     VnGameSetting::ReadPrefs();
 }
 

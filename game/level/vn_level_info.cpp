@@ -18,4 +18,4 @@ const VnLevelInfo::Missions* VnLevelInfo::CurrentMission() {
     return instance ? instance->Current() : nullptr;
 }
 
-void VnLevelInfo::OnCreate() { KeepFirstInstance(instance, *this); }
+void VnLevelInfo::OnCreate() { KeepFirstInstance(instance.get(), *this); }

@@ -35,15 +35,6 @@ void CustomLevelLoader::Bind(pe::World* world) {
     if (world && !world->Service<LoaderBinding>()) world->AddService(std::make_unique<LoaderBinding>(*world));
 }
 
-void CustomLevelLoader::ResetFields() {
-    Instance = nullptr;
-    NeedPause = false;
-    AppPause = false;
-    SceneNameToLoad.clear();
-    SceneIndexToLoad = -1;
-    IsSameScene = false;
-}
-
 void CustomLevelLoader::LoadLevel(const std::string& sceneName) {
     SceneNameToLoad = sceneName;
     SceneIndexToLoad = -1;
@@ -51,7 +42,7 @@ void CustomLevelLoader::LoadLevel(const std::string& sceneName) {
 }
 
 void CustomLevelLoader::LoadLevel(int index) {
-    SceneNameToLoad.clear();
+    SceneNameToLoad->clear();
     SceneIndexToLoad = index;
     LoadStatic();
 }
@@ -63,7 +54,7 @@ void CustomLevelLoader::LoadStatic() {
     }
     const pe::Scene& now = world_->activeScene();
     // A name target leaves the index at -1, which must not match a scene outside the build list.
-    if ((!SceneNameToLoad.empty() && now.name() == SceneNameToLoad) ||
+    if ((!SceneNameToLoad->empty() && now.name() == SceneNameToLoad) ||
         (SceneIndexToLoad >= 0 && now.buildIndex() == SceneIndexToLoad))
         IsSameScene = true;
     world_->LoadScene(kLoadingScene);
@@ -73,9 +64,9 @@ void CustomLevelLoader::OnCreate() {
     if (!Instance) Instance = this;
     NeedPause = false;
     AppPause = false;
-    if (SceneNameToLoad.empty() && SceneIndexToLoad == -1)
+    if (SceneNameToLoad->empty() && SceneIndexToLoad == -1)
         SceneName = StartScene;
-    else if (!SceneNameToLoad.empty())
+    else if (!SceneNameToLoad->empty())
         SceneName = SceneNameToLoad;
     else
         SceneIndex = SceneIndexToLoad;

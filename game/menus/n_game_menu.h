@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "game/core/state/world_static.h"
 #include "game/menus/menu_widgets.h"
 
 namespace pe {
@@ -30,9 +31,9 @@ class NGameMenuStateEvent : public pe::Signal<NGameMenuState> {};
 class NGameMenu : public pe::Component, public MenuWidgets {
   public:
     // The live menu of the current scene; empty (or destroyed) when the scene has none.
-    static inline pe::Ref<NGameMenu> Instance;
+    static inline WorldStatic<pe::Ref<NGameMenu>> Instance;
     // Every transition, with the new state. Lives for the process: listeners remove themselves.
-    static inline NGameMenuStateEvent NEvent;
+    static inline WorldStatic<NGameMenuStateEvent> NEvent;
 
     // --- configuration
     bool DebugMode = false;

@@ -108,15 +108,6 @@ bool NMenu::isLevelLocked(const std::string& name) {
     return PrefsHelper::GetInt(kUnlockPrefix + name, 0) > 0;
 }
 
-void NMenu::ResetFields() {
-    Instance = nullptr;
-    InitComplete = false;
-    _nextLevel = 1;
-    _nextLevelName.clear();
-    lockedLevels_ = false;
-    autoUnlock_ = false;
-}
-
 // --- the transition function
 
 void NMenu::SetState(NMenuState value) {
@@ -224,7 +215,7 @@ void NMenu::OnPlayButton_Click() {
         return;
     }
     SetState(NMenuState::Loading);
-    if (!_nextLevelName.empty())
+    if (!_nextLevelName->empty())
         LoadNewLevel(_nextLevelName);
     else
         LoadNewLevel(scene().buildIndex() + _nextLevel);

@@ -5,17 +5,6 @@ void VnWeaponEventAggregator::SwichState(State s) {
     stateEvent.Raise(s);
 }
 
-void VnWeaponEventAggregator::ResetFields() {
-    instance.Reset();
-    state = State::normal;
-    weaponShotEvent.Clear();
-    weaponZoomEvent.Clear();
-    weaponReloadEvent.Clear();
-    chooseWeaponEvent.Clear();
-    ammoWeaponEvent.Clear();
-    stateEvent.Clear();
-}
-
 void VnWeaponEventAggregator::OnCreate() { instance = this; }
 
 void VnWeaponEventAggregator::OnStart() { state = State::normal; }

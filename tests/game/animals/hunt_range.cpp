@@ -32,7 +32,6 @@ std::string NewCacheDir() {
 
 HuntRange::HuntRange(RangeOptions options) : cacheDir_(NewCacheDir()) {
     pe::Log::SetQuiet(true);
-    VnWeaponEventAggregator::ResetFields();
     pe::World& w = h.world();
     if (!w.Service<pe::PhysicsWorld>()) w.AddService(std::make_unique<pe::PhysicsWorld>());
     if (!w.Service<pe::NavigationWorld>())

@@ -21,12 +21,10 @@ namespace audio_test {
 
 // Sound on at full volume, music at full volume, weapon hub normal.
 inline void ResetSettings() {
-    UserSettings::ResetFields();
     UserSettings::SetSoundEnabled(true);
     UserSettings::SetSoundVolume(1);
     UserSettings::SetMusicEnabled(true);
     UserSettings::SetMusicVolume(1);
-    VnWeaponEventAggregator::ResetFields();
 }
 
 struct AudioRun {

@@ -21,13 +21,11 @@ namespace {
 class HuntHud {
   public:
     explicit HuntHud(int gun) {
-        VnWeaponEventAggregator::ResetFields();
         h_.prefs().SetInt("gun", gun);
         VnGameSetting::gun = gun;
         EXPECT_TRUE(h_.LoadScene("Location1_Mission"));
         h_.Step(5);
     }
-    ~HuntHud() { VnWeaponEventAggregator::ResetFields(); }
 
     support::Harness& h() { return h_; }
     WeaponController& weapon() { return *GunHanddle::HeldFirearm(); }

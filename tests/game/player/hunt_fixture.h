@@ -28,7 +28,6 @@ struct Hunt {
     // `before` runs before the scene is built (stored preferences), `extra` adds to the scene.
     explicit Hunt(const std::function<void(support::Harness&)>& before = {},
                   const std::function<void(pe::Scene&)>& extra = {}, bool withMenu = true) {
-        VnWeaponEventAggregator::ResetFields();
         VnGameSetting::gun = 0;
         pe::World& w = h.world();
         content::RegisterWeapons(w);

@@ -60,7 +60,6 @@ class Rig {
     explicit Rig(int gun, const std::function<void(pe::Scene&)>& extra = {}, bool slowMotion = false,
                  uint64_t seed = 1, bool withController = true)
         : h_(support::HarnessOptions{.seed = seed, .installContent = false}) {
-        VnWeaponEventAggregator::ResetFields();
         WeaponController::upArmsEvent.Clear();
         pe::World& w = h_.world();
         if (!w.Service<pe::PhysicsWorld>()) w.AddService(std::make_unique<pe::PhysicsWorld>());
