@@ -1,35 +1,20 @@
 #pragma once
-// A camera-shake utility: the camera's local position jitters for a while, then goes back where it was.
-// Put one on the player's camera; Shake reaches the most recently created one.
-#include "engine/core/component.h"
+// The game's camera shake: a call that shakes the camera-shake kit the hunter's eye carries.
 #include "engine/core/ref.h"
-#include "engine/math/math.h"
 #include "game/core/state/world_static.h"
 
-class CameraShake : public pe::Component {
+namespace pe {
+class CameraShake;
+}
+
+class CameraShake {
   public:
-    static inline WorldStatic<pe::Ref<CameraShake>> instance;
-
-    // Metres of jitter per unit of strength.
-    float metresPerStrength = 0.01f;
-    // Never more than this, however strong the shake.
-    float maxAmplitudeM = 0.25f;
-
-    // Shakes the current camera for `seconds` with `strength`; only up and down when `verticalOnly`.
-    // Nothing without a camera shake in the scene. A new shake replaces a weaker running one.
+    // Shakes the current world's camera for `seconds` with `strength`; only up and down when `verticalOnly`.
+    // A new shake replaces a weaker running one. A scene without a shaking camera (no hunter in it) shakes
+    // nothing.
     static void Shake(float seconds, float strength, bool verticalOnly);
-    void Start(float seconds, float strength, bool verticalOnly);
-
-    bool shaking() const { return remaining_ > 0; }
-    float amplitude() const { return amplitude_; }
-
-    void OnCreate() override { instance = this; }
-    void OnLateUpdate() override;
-    void OnDisable() override;
 
   private:
-    float remaining_ = 0;
-    float amplitude_ = 0;
-    bool vertical_ = true;
-    pe::Vec3 applied_{0};  // the offset added last frame, taken off before the next one
+    // The kit found last; searched again once it is gone or switched off.
+    static inline WorldStatic<pe::Ref<pe::CameraShake>> found_;
 };

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "content/animals/animal_templates.h"
+#include "content/player/player.h"
+#include "content/weapons/weapons.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -38,6 +40,10 @@ HuntRange::HuntRange(RangeOptions options) : cacheDir_(NewCacheDir()) {
         w.AddService(
             std::make_unique<pe::NavigationWorld>(pe::NavigationOptions{.cacheDirectory = cacheDir_}));
     content::RegisterAnimals(w);
+    if (options.hunter) {
+        content::RegisterWeapons(w);
+        content::RegisterPlayer(w);
+    }
 
     scene_ = &h.Build("range", [&](pe::Scene& s) {
         pe::Object& ground = s.Create("Ground");
@@ -55,10 +61,16 @@ HuntRange::HuntRange(RangeOptions options) : cacheDir_(NewCacheDir()) {
         points_ = &s.Create("Points").AddComponent<VnPoints>();
         points_->points = options.points;
 
-        player_ = &s.Create("Player");
-        player_->tag = "Player";
-        player_->SetPosition(options.playerAt);
-        damage_ = &player_->AddComponent<VnDamage>();
+        if (options.hunter) {
+            player_ = &s.Instantiate(*LoadTemplate(w.resources(), "Prefabs/Player/Hunter"), options.playerAt,
+                                     pe::kIdentityRotation);
+        } else {
+            player_ = &s.Create("Player");
+            player_->tag = "Player";
+            player_->SetPosition(options.playerAt);
+        }
+        damage_ = player_->GetComponent<VnDamage>();
+        if (!damage_) damage_ = &player_->AddComponent<VnDamage>();
 
         s.Create("WeaponHub").AddComponent<VnWeaponEventAggregator>();
     });

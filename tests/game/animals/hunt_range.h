@@ -1,7 +1,7 @@
 #pragma once
 // A small hunting ground for the animal tests: flat ground with a navigation mesh and a physics floor,
-// waypoints, the player (with the bite receiver) and the weapon hub, on the harness's null services.
-// Animals are made from the real templates.
+// waypoints, the player (with the bite receiver, or the shipped hunter) and the weapon hub, on the harness's
+// null services. Animals are made from the real templates.
 #include <string>
 #include <vector>
 
@@ -21,6 +21,8 @@ struct RangeOptions {
     std::vector<pe::Vec3> points{{40, 0, 40}, {-40, 0, 40}, {40, 0, -40}, {-40, 0, -40}};
     pe::Vec3 playerAt{0, 0, -110};  // far outside every see range
     bool missionController = false;
+    // The player is the shipped hunter ("Prefabs/Player/Hunter") instead of a bare tagged object.
+    bool hunter = false;
 };
 
 class HuntRange {
