@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
+#include "app/bot/autoplay.h"
 #include "content/content.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
-#include "game/bot/autoplay.h"
 #include "tests/support/harness.h"
 #include "tests/support/script.h"
 

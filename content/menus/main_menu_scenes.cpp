@@ -14,10 +14,10 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/core/coin_labels.h"
+#include "game/core/platform/banner_setup.h"
+#include "game/core/platform/sdk.h"
 #include "game/menus/loading_widgets.h"
 #include "game/menus/n_menu.h"
-#include "game/platform/banner_setup.h"
-#include "game/platform/sdk.h"
 
 namespace content {
 

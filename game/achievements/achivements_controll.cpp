@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
+#include "game/core/keep_first.h"
 #include "game/core/prefs_helper.h"
-#include "game/level/keep_first.h"
 #include "game/localization/localizator.h"
 
 AchivementsControll::AchivementsControll() {

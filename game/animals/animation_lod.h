@@ -46,6 +46,8 @@ class AnimalAnimationLod : public pe::Component {
 
     // The point the distance is measured from: the main camera, else the player.
     bool ViewPoint(pe::Vec3& out);
+    // The enabled animals of the current world's herd.
+    static std::size_t HerdSize() { return herd_->size(); }
 
   private:
     // The squared distances within which an animal is among the nearest fullRateCount, and the nearest

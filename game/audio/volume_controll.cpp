@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/camera/vn_danger.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/user_settings.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace {
 float MoveTowards(float current, float target, float maxStep) {

@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/menus/n_game_menu.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace {

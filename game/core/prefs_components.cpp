@@ -6,8 +6,8 @@
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/core/platform/sdk.h"
 #include "game/core/vn_game_setting.h"
-#include "game/platform/sdk.h"
 
 void ClearAllPrefs::OnCreate() { pe::Prefs::Main().DeleteAll(); }
 

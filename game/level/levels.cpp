@@ -1,8 +1,8 @@
 #include "game/level/levels.h"
 
 #include "engine/core/log.h"
+#include "game/core/keep_first.h"
 #include "game/core/vn_game_setting.h"
-#include "game/level/keep_first.h"
 #include "game/menus/custom_level_loader.h"
 
 int32_t Levels::ThisMap() { return VnGameSetting::Map(); }

@@ -11,7 +11,7 @@
 #include "engine/ui/widget.h"
 #include "game/animals/animals_logic.h"
 #include "game/audio/sound_player.h"
-#include "game/backpack/pick_up_events.h"
+#include "game/core/events/pick_up_events.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
 #include "game/menus/n_game_menu.h"

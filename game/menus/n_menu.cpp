@@ -8,13 +8,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
+#include "game/core/cdebug.h"
+#include "game/core/platform/banner_setup.h"
 #include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
-#include "game/debug/cdebug.h"
 #include "game/localization/localizator.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/menu_widgets.h"
-#include "game/platform/banner_setup.h"
 
 namespace {
 

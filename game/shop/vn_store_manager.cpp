@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
-#include "game/level/keep_first.h"
+#include "game/core/keep_first.h"
 
 void VnStoreManager::OnCreate() { KeepFirstInstance(instance.get(), *this); }
 

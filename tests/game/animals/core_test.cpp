@@ -84,6 +84,19 @@ TEST(Giganotosaurus, AFootstepNearTheHunterShakesItsEye) {
     EXPECT_TRUE(shook) << "a giant walking 20 m away shakes the hunter's eye with its footsteps";
 }
 
+TEST(AnimalAnimationLod, EachWorldRanksOnlyItsOwnHerd) {
+    HuntRange first;
+    first.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));
+    first.Spawn(art::Species::Triceratops, pe::Vec3(10, 0, 0));
+    first.Step();
+    HuntRange second;
+    second.Spawn(art::Species::Diplodocus, pe::Vec3(0, 0, 0));
+    second.Step();
+    EXPECT_EQ(AnimalAnimationLod::HerdSize(), 1u);
+    first.Step();
+    EXPECT_EQ(AnimalAnimationLod::HerdSize(), 2u);
+}
+
 TEST(AnimatorFeed, SmoothsTheAgentsSpeedIntoTheAnimator) {
     HuntRange range({.points = {{60, 0, 0}}});
     pe::Object& animal = range.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));

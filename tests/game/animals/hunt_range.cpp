@@ -14,9 +14,9 @@
 #include "engine/physics/physics.h"
 #include "game/animals/animals_logic.h"
 #include "game/animals/vn_damage.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/vn_points.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace animaltest {
 

@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "tests/support/harness.h"
 
 namespace hud_test {

@@ -15,9 +15,9 @@
 #include "engine/render/camera.h"
 #include "game/animals/hit_zone.h"
 #include "game/camera/vn_bullet.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "tests/support/harness.h"
 

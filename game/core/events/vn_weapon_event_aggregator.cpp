@@ -1,4 +1,4 @@
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 void VnWeaponEventAggregator::SwichState(State s) {
     state = s;
