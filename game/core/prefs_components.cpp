@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
@@ -56,7 +57,8 @@ void FileStoreSaveListener::Save() {
 }
 
 void ReadPrefsLabel::OnStart() {
-    if (!uiText) return;
+    // The label is the reader's whole job: one left empty is a wiring mistake.
+    if (!PE_REQUIRE(uiText, "ReadPrefsLabel has no label to write")) return;
     std::ostringstream text;
     text << pe::Prefs::Main().GetFloat(playerPrefs, 0.0f);
     uiText->text = text.str();
