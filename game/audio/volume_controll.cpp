@@ -58,8 +58,8 @@ void VolumeControll::OnStart() {
 }
 
 void VolumeControll::OnUpdate() {
-    if (NGameMenu::Instance) {
-        const NGameMenuState s = NGameMenu::Instance->State();
+    if (HuntMenu::Instance) {
+        const NGameMenuState s = HuntMenu::Instance->State();
         const bool playing = s == NGameMenuState::Normal;
         if (musicSource) musicSource->volume = playing ? MoveTowards(musicSource->volume, 0.5f, 1) : 0;
         if (ambientSource)

@@ -6,8 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/state/world_static.h"
-#include "game/menus/n_game_menu.h"
 
 namespace pe {
 class AudioMixer;

@@ -379,6 +379,7 @@ void NGameMenu::OnCreate() {
     }
     registered_ = true;
     Instance = this;
+    HuntMenu::Instance = this;
     if (world().platform().isEditor())
         showPauseButton = ShowPauseButtonInEditor;
     else if (IsStandalone())

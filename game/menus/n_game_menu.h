@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/state/world_static.h"
 #include "game/menus/menu_widgets.h"
 
@@ -21,14 +22,7 @@ class Widget;
 }  // namespace pe
 class BannerSetup;
 
-enum class NGameMenuState : int32_t { Normal = 0, Pause = 1, Win = 2, Loss = 3, Energy = 4, Loading = 5 };
-
-// "Normal", "Pause", ... as declared.
-const char* NGameMenuStateName(NGameMenuState state);
-
-class NGameMenuStateEvent : public pe::Signal<NGameMenuState> {};
-
-class NGameMenu : public pe::Component, public MenuWidgets {
+class NGameMenu : public HuntMenu, public MenuWidgets {
   public:
     // The live menu of the current scene; empty (or destroyed) when the scene has none.
     static inline WorldStatic<pe::Ref<NGameMenu>> Instance;
@@ -66,15 +60,11 @@ class NGameMenu : public pe::Component, public MenuWidgets {
     float force_pause_timer = 0;
     float force_pause_time = 1.5f;  // seconds of game time after a resume in which no forced pause is taken
     bool app_pause = false;
-    // Stored as a string preference (trophyKey under trophySetPrefs) when the hunt is won.
-    std::string trophySetPrefs;
-    std::string trophyKey;
-    bool showNoTimeLabel = false;  // the loss came from the timer
     pe::Ref<pe::Object> noTimeLabel;
 
     NGameMenu();
 
-    NGameMenuState State() const { return st; }
+    NGameMenuState State() const override { return st; }
     int32_t NextLevel() const { return _nextLevel; }
     // Refuses (with "Level {0} not found!") an index the build list cannot load; the old value stays.
     void SetNextLevel(int32_t index);
@@ -85,8 +75,8 @@ class NGameMenu : public pe::Component, public MenuWidgets {
     bool IsStandalone() const;
 
     // --- operations (buttons, level controllers)
-    void OnWon();
-    void OnLost();
+    void OnWon() override;
+    void OnLost() override;
     void OnPauseButton_Click();
     void OnPlayBackButton_Click();
     void OnEnergyButton_Click();
