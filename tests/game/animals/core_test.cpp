@@ -17,7 +17,7 @@
 #include "game/animals/dinosaur.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/useable.h"
-#include "game/camera/camera_shake.h"
+#include "game/core/camera_shake.h"
 #include "tests/game/animals/hunt_range.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/camera/camera_shake.h"
+#include "game/core/camera_shake.h"
 
 #include "engine/core/check.h"
 #include "engine/kits/camera_shake.h"
