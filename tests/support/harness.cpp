@@ -75,7 +75,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() {
-    Localizator::Bind(nullptr, nullptr);
+    // What this world's objects do on their way out reaches this world's game state.
+    if (auto* state = world_->Service<GameState>()) state->MakeCurrent();
     world_.reset();
     pe::Prefs::Install(nullptr, nullptr);
     fileStore_.reset();

@@ -25,6 +25,7 @@ std::size_t Register(SlotFactory make, const void* initial) {
 
 GameState::GameState(pe::World& world) : world_(world) {
     MakeSlots();
+    live_.push_back(this);
     current_ = this;
 }
 
@@ -34,7 +35,8 @@ GameState::~GameState() {
     GameState* previous = current_;
     current_ = this;
     slots_.clear();
-    current_ = previous == this ? nullptr : previous;
+    std::erase(live_, this);
+    current_ = previous != this ? previous : live_.empty() ? nullptr : live_.back();
 }
 
 GameState& GameState::Install(pe::World& world) {

@@ -4,7 +4,8 @@
 // world starts from nothing and two worlds in one process share nothing.
 //
 // "The current world" is the GameState made last, or the one whose world is running a frame or loading or
-// tearing down a scene; facades reach the current one. It stops being current when destroyed.
+// tearing down a scene; facades reach the current one. When it is destroyed, the live state made last
+// before it becomes current (none once no world is left).
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -64,4 +65,5 @@ class GameState : public pe::WorldService {
     pe::World& world_;
     std::vector<std::unique_ptr<game_state_detail::SlotBase>> slots_;
     static inline GameState* current_ = nullptr;
+    static inline std::vector<GameState*> live_;
 };
