@@ -12,6 +12,7 @@
 #include "engine/physics/character_motor.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
+#include "game/core/camera_shake.h"
 #include "game/weapons/cross_platform_auto_sensitivity.h"
 #include "game/weapons/fps_input_controller.h"
 #include "game/weapons/fps_input_mobile_controller.h"
@@ -47,6 +48,7 @@ void BuildHunter(pe::Object& root) {
     view.fieldOfView = 60;
     view.cullingMask = ~pe::LayerMask::Of(kWeaponLayer);
     eye.AddComponent<pe::CameraShake>();
+    eye.AddComponent<CameraShake>();  // the game's shakes (a giant's footsteps) reach the kit through it
     eye.AddComponent<pe::AudioListener>();
 
     // The weapon is drawn by its own camera over the view, so it never sinks into a wall.

@@ -1,5 +1,7 @@
 #pragma once
-// The game's camera shake: a call that shakes the camera-shake kit the hunter's eye carries.
+// The game's camera shake: sits beside the camera-shake kit on the hunter's eye and hands the game's
+// shakes to it.
+#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/core/state/world_static.h"
 
@@ -7,14 +9,17 @@ namespace pe {
 class CameraShake;
 }
 
-class CameraShake {
+class CameraShake : public pe::Component {
   public:
+    static inline WorldStatic<pe::Ref<CameraShake>> instance;
+
     // Shakes the current world's camera for `seconds` with `strength`; only up and down when `verticalOnly`.
-    // A new shake replaces a weaker running one. A scene without a shaking camera (no hunter in it) shakes
-    // nothing.
+    // A new shake replaces a weaker running one. A scene without the hunter has no camera to shake, and
+    // nothing happens.
     static void Shake(float seconds, float strength, bool verticalOnly);
 
+    void OnCreate() override;
+
   private:
-    // The kit found last; searched again once it is gone or switched off.
-    static inline WorldStatic<pe::Ref<pe::CameraShake>> found_;
+    pe::Ref<pe::CameraShake> kit_;
 };

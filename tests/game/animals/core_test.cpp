@@ -59,7 +59,9 @@ TEST(StepSound, PlaysTheStepAndShakesOnlyAboveATenth) {
     };
     for (Case c : {Case{0.1f, false}, Case{0.5f, true}}) {
         HuntRange range;
-        auto& shake = range.scene().Create("Camera").AddComponent<pe::CameraShake>();
+        pe::Object& camera = range.scene().Create("Camera");
+        auto& shake = camera.AddComponent<pe::CameraShake>();
+        camera.AddComponent<CameraShake>();
         pe::Object& animal = range.Spawn(art::Species::Diplodocus, pe::Vec3(0, 0, 0));
         range.Step();
         auto& logic = *animal.GetComponent<VnAnimalsLogic>();
