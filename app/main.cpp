@@ -10,13 +10,13 @@
 #include <string>
 #include <thread>
 
+#include "app/bot/autoplay.h"
 #include "app/runtime/runtime.h"
 #include "app/runtime/script_runner.h"
 #include "content/content.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
-#include "game/bot/autoplay.h"
 
 namespace {
 

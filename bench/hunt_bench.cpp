@@ -19,9 +19,10 @@
 #include "engine/physics/physics.h"
 #include "game/animals/animal_trigger.h"
 #include "game/animals/vn_damage.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/vn_points.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ struct Valley {
         : side(sideM), cacheDir(fs::temp_directory_path() / ("pe-hunt-bench-" + std::to_string(::getpid()))) {
         pe::Log::SetQuiet(true);
         fs::create_directories(cacheDir);
-        VnWeaponEventAggregator::ResetFields();
         pe::World& w = h.world();
         physics = w.Service<pe::PhysicsWorld>();
         if (!physics) physics = &w.AddService(std::make_unique<pe::PhysicsWorld>());

@@ -21,6 +21,8 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "game/core/state/game_state.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
 
@@ -125,10 +127,12 @@ BENCHMARK(ParseRatio);
 struct Table {
     pe::Resources resources;
     pe::HeadlessPlatform platform;
+    // The table lives in a world's game state; this world holds nothing else.
+    pe::World world{platform};
+    GameState& state = GameState::Install(world);
     std::vector<std::string> keys;
     Table() {
         pe::Log::SetQuiet(true);
-        Localizator::ResetFields();
         Localizator::Bind(&resources, &platform);
         platform.SetSystemLanguage("German");
         resources.AddText("loc", LocBytes());

@@ -9,10 +9,13 @@
 #include "content/sounds/sound_library.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/world.h"
+#include "game/core/state/game_state.h"
 
 namespace content {
 
 void InstallContent(pe::World& world) {
+    // The game's class-level state first: the scenes' components reach it from their first wake.
+    GameState::Install(world);
     // The menu scenes first: the game starts in "loading" (build index 0), and "menu" is followed by
     // "MainMenu".
     RegisterMenuScenes(world);

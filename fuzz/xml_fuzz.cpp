@@ -9,6 +9,9 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "game/core/state/game_state.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
 
@@ -55,9 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     pe::Resources resources;
     pe::HeadlessPlatform platform;
+    // The table lives in a world's game state; this world holds nothing else.
+    pe::World world(platform);
+    GameState::Install(world);
     resources.AddText("loc", bytes.substr(0, size / 2));
     resources.AddText("user_loc", bytes);
-    Localizator::ResetFields();
     Localizator::Bind(&resources, &platform);
     Localizator::Init();
     for (const auto& [key, texts] : Localizator::GetStrings()) {

@@ -13,15 +13,10 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "game/core/user_settings.h"
-#include "game/core/vn_game_setting.h"
 #include "game/localization/localizator.h"
-#include "game/menus/custom_info_level_loader.h"
-#include "game/menus/custom_level_loader.h"
-#include "game/menus/n_menu.h"
-#include "game/platform/mouse_lock.h"
-#include "game/platform/sdk.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/platform/mouse_lock.h"
+#include "game/core/platform/sdk.h"
+#include "game/core/state/game_state.h"
 
 namespace runtime {
 
@@ -47,13 +42,6 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     prefs_ = pe::OpenPreferenceStore(PreferenceFile(dataDir_));
     fileStore_ = pe::OpenFileStore(FileStoreFile(dataDir_));
     pe::Prefs::Install(prefs_.get(), fileStore_.get());
-    // The progress and settings classes are process-wide; a new run starts them from nothing.
-    VnGameSetting::ResetFields();
-    UserSettings::ResetFields();
-    CustomLevelLoader::ResetFields();
-    CustomInfoLevelLoader::ResetFields();
-    NMenu::ResetFields();
-    VnWeaponEventAggregator::ResetFields();
 
     if (options_.platform) {
         platform_ = options_.platform;
@@ -63,10 +51,12 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
         platform_ = ownedPlatform_.get();
     }
     platform_->SetDevelopmentBuild(options_.development);
-    MouseLock::Bind(platform_);
-    SDK::Bind(platform_);
 
     world_ = std::make_unique<pe::World>(*platform_, pe::WorldOptions{.seed = options_.seed});
+    // The game's class-level state belongs to this world, so every run starts it from nothing.
+    GameState::Install(*world_);
+    MouseLock::Bind(platform_);
+    SDK::Bind(platform_);
     input_ = &world_->AddService(std::make_unique<pe::Input>());
     // After the input: its start-of-frame pass reads this frame's pointer.
     ui_ = &world_->AddService(std::make_unique<pe::UISystem>());
@@ -79,18 +69,16 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     world_->AddService(std::make_unique<pe::AnimatorSystem>());
     world_->AddService(std::make_unique<pe::AudioSystem>(pe::OpenAudio({.headless = !options_.soundOutput})));
     if (!options_.resourcesDir.empty()) world_->resources().SetOverrideDirectory(options_.resourcesDir);
-    // The string table is process-wide too: start it empty, reading this world's resources and language.
-    Localizator::ResetFields();
+    // The string table reads this world's resources and language.
     Localizator::Bind(&world_->resources(), platform_);
     if (options_.installContent) content::InstallContent(*world_);
     if (!options_.startScene.empty()) LoadScene(options_.startScene);
 }
 
 Runtime::~Runtime() {
-    Localizator::Bind(nullptr, nullptr);
+    // What this world's objects do on their way out reaches this world's game state.
+    if (auto* state = world_->Service<GameState>()) state->MakeCurrent();
     world_.reset();
-    MouseLock::Bind(nullptr);
-    SDK::Bind(nullptr);
     pe::Prefs::Install(nullptr, nullptr);
     fileStore_.reset();
     prefs_.reset();

@@ -33,14 +33,17 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
         err_ << "script: cannot read " << file.string() << '\n';
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return RunText(text.str(), file.string());
+    // Line by line from the file: a long script is never held whole, let alone copied.
+    return RunLines(in, file.string());
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& sourceName) {
-    source_ = sourceName;
     std::istringstream in(text);
+    return RunLines(in, sourceName);
+}
+
+int ScriptRunner::RunLines(std::istream& in, const std::string& sourceName) {
+    source_ = sourceName;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

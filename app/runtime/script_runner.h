@@ -25,6 +25,7 @@ class ScriptRunner {
     int RunLine(const std::string& line, int lineNumber = 0);
 
   private:
+    int RunLines(std::istream& in, const std::string& sourceName);
     int Fail(int code, const std::string& message);
 
     commands::ScriptHost& host_;

@@ -12,7 +12,7 @@
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_controller.h"
 

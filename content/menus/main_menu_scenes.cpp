@@ -17,10 +17,10 @@
 #include "game/core/prefs_components.h"
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
+#include "game/core/platform/banner_setup.h"
+#include "game/core/platform/sdk.h"
 #include "game/menus/loading_widgets.h"
 #include "game/menus/n_menu.h"
-#include "game/platform/banner_setup.h"
-#include "game/platform/sdk.h"
 
 namespace content {
 

@@ -17,6 +17,7 @@
 #include "engine/physics/layers.h"
 #include "game/animals/death_controll.h"
 #include "game/animals/vn_damage.h"
+#include "game/core/camera_shake.h"
 #include "game/weapons/cross_platform_auto_sensitivity.h"
 #include "game/weapons/fps_input_controller.h"
 #include "game/weapons/fps_input_mobile_controller.h"
@@ -54,6 +55,7 @@ void BuildHunter(pe::Object& root) {
     view.fieldOfView = 60;
     view.cullingMask = ~pe::LayerMask::Of(kWeaponLayer);
     eye.AddComponent<pe::CameraShake>();
+    eye.AddComponent<CameraShake>();  // the game's shakes (a giant's footsteps) reach the kit through it
     eye.AddComponent<pe::AudioListener>();
 
     // The weapon is drawn by its own camera over the view, so it never sinks into a wall.

@@ -25,10 +25,10 @@
 #include "game/hud/vn_hud_bindings.h"
 #include "game/hud/vn_playing_group.h"
 #include "game/hud/vn_win_stars.h"
-#include "game/level/vn_event_aggregator.h"
+#include "game/core/events/vn_event_aggregator.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/vn_scope.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace content::hunt_kit {
 namespace {

@@ -23,7 +23,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/audio/custom_audio_source.h"
-#include "game/backpack/pick_up_events.h"
+#include "game/core/events/pick_up_events.h"
 #include "game/level/load_template.h"
 #include "game/level/start_point.h"
 #include "game/level/vn_points.h"

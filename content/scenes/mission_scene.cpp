@@ -14,7 +14,7 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/audio/volume_controll.h"
-#include "game/backpack/pick_up_events.h"
+#include "game/core/events/pick_up_events.h"
 #include "game/level/flag.h"
 #include "game/level/mission.h"
 #include "game/level/vn_game_logics.h"

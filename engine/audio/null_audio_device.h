@@ -38,8 +38,10 @@ class NullAudioDevice final : public AudioDevice {
     const Voice* Find(VoiceId voice) const;
     // Voices of the clip with this name (any clip when empty) that are playing now, not paused or finished.
     int PlayingCount(const std::string& clipName = {}) const;
-    // The name of every clip started, in order.
+    // The names of the clips started, in order: every one of the last kStartedKept at least (a long
+    // headless run keeps a bounded record, not one name per footstep since it began).
     const std::vector<std::string>& started() const { return started_; }
+    static constexpr std::size_t kStartedKept = 1024;
 
   private:
     Voice* Live(VoiceId voice);

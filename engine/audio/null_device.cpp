@@ -18,6 +18,9 @@ VoiceId NullAudioDevice::Start(const ClipRef& clip, double offsetSeconds, const 
     v.finished = v.position >= clip->length() && !params.loop;
     v.params = params;
     voices_.push_back(std::move(v));
+    // Dropping the older half at once keeps the record bounded at a constant cost per start.
+    if (started_.size() >= 2 * kStartedKept)
+        started_.erase(started_.begin(), started_.begin() + kStartedKept);
     started_.push_back(clip->name());
     return voices_.back().id;
 }

@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
+#include "game/core/keep_first.h"
 #include "game/core/prefs_helper.h"
-#include "game/level/keep_first.h"
 #include "game/localization/localizator.h"
 
 AchivementsControll::AchivementsControll() {
@@ -25,7 +25,7 @@ std::string AchivementsControll::FormatCount(float count) {
 std::string AchivementsControll::DoneKey(const Achivements& a) { return a.key + FormatCount(a.count); }
 
 void AchivementsControll::OnCreate() {
-    if (!KeepFirstInstance(instance, *this)) return;
+    if (!KeepFirstInstance(instance.get(), *this)) return;
     for (auto& a : achivements) {
         a.value = pe::Prefs::Main().GetFloat(ProgressKey(a), 0);
         a.Done = PrefsHelper::GetBool(DoneKey(a));

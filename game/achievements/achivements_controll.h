@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Image;
@@ -31,7 +32,7 @@ class AchivementsControll : public pe::Component {
     // Seconds the message stays up.
     static constexpr double kMessageSeconds = 3;
 
-    static inline pe::Ref<AchivementsControll> instance;
+    static inline WorldStatic<pe::Ref<AchivementsControll>> instance;
 
     pe::Ref<pe::Image> icon;
     pe::Ref<pe::Label> title;

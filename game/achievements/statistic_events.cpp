@@ -5,8 +5,8 @@
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
 #include "game/animals/animals_logic.h"
+#include "game/core/hunt_menu.h"
 #include "game/level/vn_game_logics.h"
-#include "game/menus/n_game_menu.h"
 
 namespace {
 void Add(const std::string& key, int32_t amount) {
@@ -36,9 +36,9 @@ void StatisticEvents::SetSkins(VnAnimalsLogic& animal) {
     logics->Scoring("skin", 1);
     logics->Scoring("skin" + name, 1);
     if (animal.trophy) {
-        if (NGameMenu::Instance) {
-            NGameMenu::Instance->trophySetPrefs = animal.trophySetting.SetPrefs;
-            NGameMenu::Instance->trophyKey = animal.trophySetting.key;
+        if (HuntMenu::Instance) {
+            HuntMenu::Instance->trophySetPrefs = animal.trophySetting.SetPrefs;
+            HuntMenu::Instance->trophyKey = animal.trophySetting.key;
         }
         logics->Scoring("trophy", 1);
     }

@@ -15,10 +15,10 @@
 #include "game/animals/hit_zone.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/useable.h"
-#include "game/camera/camera_shake.h"
+#include "game/core/camera_shake.h"
 #include "game/camera/vn_danger.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/vn_game_logics.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 const char* VnAnimalsStateName(VnAnimalsLogic::State state) {
     static const char* names[] = {"Normal", "Escape", "Attack", "AttackAnimals", "Damage", "Death"};

@@ -11,11 +11,11 @@
 #include "engine/nav/nav_agent.h"
 #include "game/animals/animals_logic.h"
 
-void AnimalAnimationLod::OnEnable() { herd_.push_back(this); }
+void AnimalAnimationLod::OnEnable() { herd_->push_back(this); }
 
 void AnimalAnimationLod::OnDisable() {
-    std::erase(herd_, this);
-    if (herd_.empty()) rankedWorld_ = nullptr;
+    std::erase(herd_.get(), this);
+    if (herd_->empty()) rankedWorld_ = nullptr;
 }
 
 void AnimalAnimationLod::OnStart() {
@@ -46,26 +46,27 @@ const AnimalAnimationLod::Ranks& AnimalAnimationLod::Rank(const pe::Vec3& view) 
     rankedAt_ = now;
     // Only the distance of the last animal in is kept: partial sorts of a few hundred numbers, a few
     // times a second, in place of ordering the herd every frame.
-    sqrDistances_.clear();
+    sqrDistances_->clear();
     for (const AnimalAnimationLod* lod : herd_)
         if (&lod->world() == &world() && !(lod->animal && lod->animal->IsDead()))
-            sqrDistances_.push_back(pe::SqrDistance(view, lod->object().position()));
+            sqrDistances_->push_back(pe::SqrDistance(view, lod->object().position()));
     const auto fine = static_cast<std::size_t>(std::max(fineSteeringCount, 0));
     const auto full = static_cast<std::size_t>(std::max(fullRateCount, 0));
     // The larger count first: its partition leaves the nearest in front, where the smaller one looks.
     const std::size_t larger = std::max(fine, full);
-    const float largerCut = NthSqrDistance(sqrDistances_.size(), larger);
-    const float smallerCut = NthSqrDistance(std::min(sqrDistances_.size(), larger), std::min(fine, full));
-    ranks_.fineSteeringSqrDistance = fine >= full ? largerCut : smallerCut;
-    ranks_.fullRateSqrDistance = fine >= full ? smallerCut : largerCut;
+    const float largerCut = NthSqrDistance(sqrDistances_->size(), larger);
+    const float smallerCut = NthSqrDistance(std::min(sqrDistances_->size(), larger), std::min(fine, full));
+    ranks_->fineSteeringSqrDistance = fine >= full ? largerCut : smallerCut;
+    ranks_->fullRateSqrDistance = fine >= full ? smallerCut : largerCut;
     return ranks_;
 }
 
 float AnimalAnimationLod::NthSqrDistance(std::size_t among, std::size_t count) {
-    if (sqrDistances_.size() <= count) return std::numeric_limits<float>::infinity();
+    if (sqrDistances_->size() <= count) return std::numeric_limits<float>::infinity();
     if (count == 0) return -1;
-    const auto last = sqrDistances_.begin() + static_cast<std::ptrdiff_t>(count - 1);
-    std::nth_element(sqrDistances_.begin(), last, sqrDistances_.begin() + static_cast<std::ptrdiff_t>(among));
+    const auto last = sqrDistances_->begin() + static_cast<std::ptrdiff_t>(count - 1);
+    std::nth_element(sqrDistances_->begin(), last,
+                     sqrDistances_->begin() + static_cast<std::ptrdiff_t>(among));
     return *last;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Animator;
@@ -45,6 +46,8 @@ class AnimalAnimationLod : public pe::Component {
 
     // The point the distance is measured from: the main camera, else the player.
     bool ViewPoint(pe::Vec3& out);
+    // The enabled animals of the current world's herd.
+    static std::size_t HerdSize() { return herd_->size(); }
 
   private:
     // The squared distances within which an animal is among the nearest fullRateCount, and the nearest
@@ -60,12 +63,12 @@ class AnimalAnimationLod : public pe::Component {
 
     float untilCheck_ = 0;
     // Shared by every animal of the run; empty once its object is destroyed, and then searched again.
-    static inline pe::Ref<pe::Object> view_;
-    static inline int64_t searchedFrame_ = -1;
+    static inline WorldStatic<pe::Ref<pe::Object>> view_;
+    static inline WorldStatic<int64_t> searchedFrame_{-1};
     // Every enabled animal, and the herd's last ranking.
-    static inline std::vector<AnimalAnimationLod*> herd_;
-    static inline std::vector<float> sqrDistances_;
-    static inline const pe::World* rankedWorld_ = nullptr;
-    static inline double rankedAt_ = 0;
-    static inline Ranks ranks_{};
+    static inline WorldStatic<std::vector<AnimalAnimationLod*>> herd_;
+    static inline WorldStatic<std::vector<float>> sqrDistances_;
+    static inline WorldStatic<const pe::World*> rankedWorld_{nullptr};
+    static inline WorldStatic<double> rankedAt_{0};
+    static inline WorldStatic<Ranks> ranks_;
 };

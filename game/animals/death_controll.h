@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Camera;
@@ -16,7 +17,7 @@ class Object;
 
 class VnDeathControll : public pe::Component {
   public:
-    static inline pe::Ref<VnDeathControll> instance;
+    static inline WorldStatic<pe::Ref<VnDeathControll>> instance;
 
     bool death = false;
     pe::Ref<pe::Object> fpsCamera;                          // carries no behaviour

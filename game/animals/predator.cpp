@@ -5,11 +5,11 @@
 #include "engine/nav/nav_agent.h"
 #include "game/animals/vn_damage.h"
 #include "game/camera/vn_danger.h"
-#include "game/menus/n_game_menu.h"
+#include "game/core/hunt_menu.h"
 
 namespace {
 // A scene without an in-game menu (a test range, a bench) always plays.
-bool Playing() { return !NGameMenu::Instance || NGameMenu::Instance->State() == NGameMenuState::Normal; }
+bool Playing() { return !HuntMenu::Instance || HuntMenu::Instance->State() == NGameMenuState::Normal; }
 }  // namespace
 
 VnPredator::VnPredator() {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/canvas.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 VnDamage::VnDamage() {
     ExposeOperation("OnDeath", [this](std::string_view) { OnDeath(); });

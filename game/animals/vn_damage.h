@@ -3,6 +3,7 @@
 // death event (the camera falls and the hunt is lost).
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class AudioSource;
@@ -11,7 +12,7 @@ class CanvasGroup;
 
 class VnDamage : public pe::Component {
   public:
-    static inline pe::Ref<VnDamage> instance;
+    static inline WorldStatic<pe::Ref<VnDamage>> instance;
 
     pe::Ref<pe::CanvasGroup> blood;   // full-screen blood overlay
     pe::Ref<pe::AudioSource> source;  // the death sound

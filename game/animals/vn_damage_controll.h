@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/gradient.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Animator;
@@ -25,7 +26,7 @@ class VnDamageControll : public pe::Component {
         pe::ClipRef death;   // killed
     };
 
-    static inline pe::Ref<VnDamageControll> instance;
+    static inline WorldStatic<pe::Ref<VnDamageControll>> instance;
 
     pe::Ref<pe::Animator> healthAnimator;  // plays faster as health falls
     pe::Ref<pe::Slider> healthBar;         // 0..1

@@ -4,8 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/user_settings.h"
-#include "game/menus/n_game_menu.h"
 
 namespace {
 constexpr const char* kPendingPlay = "Play";
@@ -99,8 +99,8 @@ void CustomAudioSource::Stop() {
 }
 
 void CustomAudioSource::OnUpdate() {
-    if (!NGameMenu::Instance) return;
-    const NGameMenuState state = NGameMenu::Instance->State();
+    if (!HuntMenu::Instance) return;
+    const NGameMenuState state = HuntMenu::Instance->State();
     if (state == NGameMenuState::Pause) {
         if (MuteOnPause) Pause();
     } else if (state == NGameMenuState::Win || state == NGameMenuState::Loss ||

@@ -9,8 +9,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/audio/custom_audio_source.h"
+#include "game/core/cdebug.h"
 #include "game/core/user_settings.h"
-#include "game/debug/cdebug.h"
 
 namespace {
 // Random picks outside a world (none is expected in play) use a source of their own.

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class AudioSource;
@@ -19,9 +20,9 @@ class Resources;
 class SoundPlayer : public pe::Component {
   public:
     // The player of the current scene (the last one created).
-    static inline pe::Ref<SoundPlayer> Instance;
+    static inline WorldStatic<pe::Ref<SoundPlayer>> Instance;
     // Every clip of the resource folder "Sounds", by clip name; made by the first player of a run.
-    static inline std::shared_ptr<std::map<std::string, pe::ClipRef>> sounds;
+    static inline WorldStatic<std::shared_ptr<std::map<std::string, pe::ClipRef>>> sounds;
 
     // Template of a positional one-shot: an audio source and a CustomAudioSource.
     pe::TemplateRef CustomSource;
@@ -54,5 +55,5 @@ class SoundPlayer : public pe::Component {
 
   private:
     pe::AudioSource* Source();
-    static inline const pe::Resources* soundsOwner_ = nullptr;
+    static inline WorldStatic<const pe::Resources*> soundsOwner_{nullptr};
 };

@@ -10,8 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/camera/vn_danger.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/user_settings.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace {
 float MoveTowards(float current, float target, float maxStep) {
@@ -58,8 +58,8 @@ void VolumeControll::OnStart() {
 }
 
 void VolumeControll::OnUpdate() {
-    if (NGameMenu::Instance) {
-        const NGameMenuState s = NGameMenu::Instance->State();
+    if (HuntMenu::Instance) {
+        const NGameMenuState s = HuntMenu::Instance->State();
         const bool playing = s == NGameMenuState::Normal;
         if (musicSource) musicSource->volume = playing ? MoveTowards(musicSource->volume, 0.5f, 1) : 0;
         if (ambientSource)

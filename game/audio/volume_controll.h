@@ -6,7 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/menus/n_game_menu.h"
+#include "game/core/hunt_menu.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class AudioMixer;
@@ -16,7 +17,7 @@ class AudioSource;
 class VolumeControll : public pe::Component {
   public:
     // The last one created.
-    static inline pe::Ref<VolumeControll> instance;
+    static inline WorldStatic<pe::Ref<VolumeControll>> instance;
 
     // The game's mixer; the world's when not assigned.
     pe::AudioMixer* Mixer = nullptr;

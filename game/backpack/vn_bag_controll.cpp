@@ -12,8 +12,8 @@
 #include "game/achievements/achivements_controll.h"
 #include "game/achievements/statistic_events.h"
 #include "game/animals/animals_logic.h"
-#include "game/backpack/pick_up_events.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/pick_up_events.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 VnBagControll::VnBagControll() {
     ExposeOperation("AddToBackpack", [this](std::string_view a) {

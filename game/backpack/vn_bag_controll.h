@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class CanvasGroup;
@@ -27,7 +28,7 @@ class VnBagControll : public pe::Component {
     // Seconds from skinning to the carcass's removal.
     static constexpr float kCarcassSeconds = 1.5f;
 
-    static inline pe::Ref<VnBagControll> instance;
+    static inline WorldStatic<pe::Ref<VnBagControll>> instance;
 
     float slots = 3;  // capacity: the selected backpack number + 3
     float items = 0;

@@ -7,8 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/menus/n_game_menu.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/hunt_menu.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace {
@@ -142,7 +142,7 @@ void Vn_Bullet::OnUpdate() {
     }
 
     // An open menu keeps the game frozen, whatever the mode step asked for.
-    if (NGameMenu* menu = NGameMenu::Instance.Get()) {
+    if (HuntMenu* menu = HuntMenu::Instance.Get()) {
         const NGameMenuState s = menu->State();
         if (s == NGameMenuState::Pause || s == NGameMenuState::Energy) world().SetTimeScale(0);
     }

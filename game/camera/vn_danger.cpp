@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/animals/animals_logic.h"
-#include "game/menus/n_game_menu.h"
+#include "game/core/hunt_menu.h"
 
 void Vn_Danger::OnCreate() { instance = this; }
 
@@ -34,7 +34,7 @@ void Vn_Danger::OnUpdate() {
             timeDanger = kDangerSeconds;
         }
     }
-    if (NGameMenu* menu = NGameMenu::Instance.Get(); menu && menu->State() != NGameMenuState::Normal) return;
+    if (HuntMenu* menu = HuntMenu::Instance.Get(); menu && menu->State() != NGameMenuState::Normal) return;
     pe::CanvasGroup* group = dangerIndicator.Get();
 
     if (!Danger) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Camera;
@@ -18,7 +19,7 @@ class Vn_Danger : public pe::Component {
     static constexpr float kDangerSeconds = 10;
 
     // The indicator of the current scene (the last one created).
-    static inline pe::Ref<Vn_Danger> instance;
+    static inline WorldStatic<pe::Ref<Vn_Danger>> instance;
 
     // --- configuration
     pe::Ref<pe::CanvasGroup> dangerIndicator;

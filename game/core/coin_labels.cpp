@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/prefs.h"
+#include "game/core/platform/sdk.h"
 #include "game/core/vn_game_setting.h"
-#include "game/platform/sdk.h"
 
 namespace {
 void WriteAll(const std::vector<pe::Ref<pe::Label>>& labels, int32_t value) {

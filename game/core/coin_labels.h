@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
+#include "game/core/state/world_static.h"
 
 // Writes the balance into its labels (owned by the shop).
 class GameCurrency {
@@ -28,7 +29,7 @@ class GameExpirience {
 // Shows the gold balance in the menus and the hunt.
 class VnCoinLabel : public pe::Component {
   public:
-    static inline pe::Ref<VnCoinLabel> instance;
+    static inline WorldStatic<pe::Ref<VnCoinLabel>> instance;
 
     std::vector<pe::Ref<pe::Label>> moneyLabel;
     pe::Ref<pe::TweenScale> scale;

@@ -2,13 +2,14 @@
 
 #include <sstream>
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "game/core/user_settings.h"
+#include "game/core/platform/sdk.h"
 #include "game/core/vn_game_setting.h"
-#include "game/platform/sdk.h"
 
 namespace {
 // The progress and settings fields mirror the store; after a wipe they must read the defaults, or the next
@@ -71,7 +72,8 @@ void FileStoreSaveListener::Save() {
 }
 
 void ReadPrefsLabel::OnStart() {
-    if (!uiText) return;
+    // The label is the reader's whole job: one left empty is a wiring mistake.
+    if (!PE_REQUIRE(uiText, "ReadPrefsLabel has no label to write")) return;
     std::ostringstream text;
     text << pe::Prefs::Main().GetFloat(playerPrefs, 0.0f);
     uiText->text = text.str();

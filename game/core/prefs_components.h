@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/widget.h"
+#include "game/core/state/world_static.h"
 
 // Deletes every key of the preference store as soon as it is created.
 class ClearAllPrefs : public pe::Component {
@@ -38,7 +39,7 @@ class QuitApp : public pe::Component {
 // gains or loses focus. A second copy destroys its own object.
 class FileStoreSaveListener : public pe::Component {
   public:
-    static inline pe::Ref<FileStoreSaveListener> instance;
+    static inline WorldStatic<pe::Ref<FileStoreSaveListener>> instance;
     void OnCreate() override;
     void OnAppQuit() override { Save(); }
     void OnAppPause(bool) override { Save(); }

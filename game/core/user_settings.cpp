@@ -35,8 +35,3 @@ void UserSettings::SetMusicVolume(float value) {
     pe::Prefs::Main().SetFloat("music_vol", value);
     if (MusicVolumeChanged.HasListeners()) MusicVolumeChanged.Raise();
 }
-
-void UserSettings::ResetFields() {
-    soundEnabled = musicEnabled = false;
-    soundVolume = musicVolume = 0;
-}

@@ -1,6 +1,7 @@
 #pragma once
 // The user's sound and music switches and volumes, process-wide, with change notifications.
 #include "engine/core/signal.h"
+#include "game/core/state/world_static.h"
 
 using ChangeSettingsEvent = pe::Signal<>;
 
@@ -22,15 +23,14 @@ class UserSettings {
 
     static bool IntToBool(int value) { return value > 0; }
     static int BoolToInt(bool value) { return value ? 1 : 0; }
-    static void ResetFields();
 
-    static inline ChangeSettingsEvent SoundChanged;
-    static inline ChangeSettingsEvent MusicChanged;
-    static inline ChangeSettingsEvent SoundVolumeChanged;
-    static inline ChangeSettingsEvent MusicVolumeChanged;
+    static inline WorldStatic<ChangeSettingsEvent> SoundChanged;
+    static inline WorldStatic<ChangeSettingsEvent> MusicChanged;
+    static inline WorldStatic<ChangeSettingsEvent> SoundVolumeChanged;
+    static inline WorldStatic<ChangeSettingsEvent> MusicVolumeChanged;
 
-    static inline bool soundEnabled = false;
-    static inline bool musicEnabled = false;
-    static inline float soundVolume = 0;
-    static inline float musicVolume = 0;
+    static inline WorldStatic<bool> soundEnabled{false};
+    static inline WorldStatic<bool> musicEnabled{false};
+    static inline WorldStatic<float> soundVolume{0};
+    static inline WorldStatic<float> musicVolume{0};
 };

@@ -6,7 +6,8 @@
 namespace {
 pe::PreferenceStore& Store() { return pe::Prefs::Main(); }
 
-void SetIntField(int32_t& field, const char* key, int32_t value, ChangeGameSettingsEvent* changed) {
+void SetIntField(WorldStatic<int32_t>& field, const char* key, int32_t value,
+                 WorldStatic<ChangeGameSettingsEvent>* changed) {
     field = value;
     Store().SetInt(key, value);
     if (changed && changed->HasListeners()) changed->Raise();
@@ -72,12 +73,4 @@ void VnGameSetting::ReadPrefs() {
     type = s.GetInt("TypeLevel", 0);
     parameter = s.GetInt("ParameterLevel", 0);
     winMoney = s.GetInt("winMoney", 0);
-}
-
-void VnGameSetting::ResetFields() {
-    money = expirience = moneyLevel = expirienceLevel = 0;
-    gun = bag = map = thisLevel = openLevel = 0;
-    tutorialComplite = infinityEnergy = false;
-    type = parameter = winMoney = 0;
-    State = 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/signal.h"
+#include "game/core/state/world_static.h"
 
 using ChangeGameSettingsEvent = pe::Signal<>;
 
@@ -55,39 +56,37 @@ class VnGameSetting {
 
     // Reloads every field from the store (defaults for missing keys).
     static void ReadPrefs();
-    // Drops every field to its initial value without touching the store (a fresh process).
-    static void ResetFields();  // also State
 
     // --- change notifications
-    static inline ChangeGameSettingsEvent MoneyChanged;
-    static inline ChangeGameSettingsEvent ExpirienceChanged;
-    static inline ChangeGameSettingsEvent MoneyLevelChanged;
-    static inline ChangeGameSettingsEvent ExpirienceLevelChanged;
-    static inline ChangeGameSettingsEvent GunChanged;
-    static inline ChangeGameSettingsEvent BagChanged;
-    static inline ChangeGameSettingsEvent MapChanged;
-    static inline ChangeGameSettingsEvent ThisChanged;
-    static inline ChangeGameSettingsEvent OpenChanged;
-    static inline ChangeGameSettingsEvent OpenMap;
-    static inline ChangeGameSettingsEvent InfinityEnergyChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> MoneyChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> ExpirienceChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> MoneyLevelChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> ExpirienceLevelChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> GunChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> BagChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> MapChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> ThisChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> OpenChanged;
+    static inline WorldStatic<ChangeGameSettingsEvent> OpenMap;
+    static inline WorldStatic<ChangeGameSettingsEvent> InfinityEnergyChanged;
 
     // The screen the menus should open on after a hunt (a menu state value; the win screen stores 6). Not
     // stored: it lives for the run.
-    static inline int32_t State = 0;
+    static inline WorldStatic<int32_t> State{0};
 
     // --- fields
-    static inline int32_t money = 0;
-    static inline int32_t expirience = 0;
-    static inline int32_t moneyLevel = 0;
-    static inline int32_t expirienceLevel = 0;
-    static inline int32_t gun = 0;
-    static inline int32_t bag = 0;
-    static inline int32_t map = 0;
-    static inline int32_t thisLevel = 0;
-    static inline int32_t openLevel = 0;
-    static inline bool tutorialComplite = false;
-    static inline bool infinityEnergy = false;
-    static inline int32_t type = 0;
-    static inline int32_t parameter = 0;
-    static inline int32_t winMoney = 0;
+    static inline WorldStatic<int32_t> money{0};
+    static inline WorldStatic<int32_t> expirience{0};
+    static inline WorldStatic<int32_t> moneyLevel{0};
+    static inline WorldStatic<int32_t> expirienceLevel{0};
+    static inline WorldStatic<int32_t> gun{0};
+    static inline WorldStatic<int32_t> bag{0};
+    static inline WorldStatic<int32_t> map{0};
+    static inline WorldStatic<int32_t> thisLevel{0};
+    static inline WorldStatic<int32_t> openLevel{0};
+    static inline WorldStatic<bool> tutorialComplite{false};
+    static inline WorldStatic<bool> infinityEnergy{false};
+    static inline WorldStatic<int32_t> type{0};
+    static inline WorldStatic<int32_t> parameter{0};
+    static inline WorldStatic<int32_t> winMoney{0};
 };

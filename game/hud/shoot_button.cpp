@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 ShootButton::ShootButton() {
     ExposeOperation("Reload",

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Image;
@@ -17,7 +18,7 @@ class Image;
 class ShootButton : public pe::Component {
   public:
     // The first one created.
-    static inline pe::Ref<ShootButton> Instance;
+    static inline WorldStatic<pe::Ref<ShootButton>> Instance;
 
     pe::Ref<pe::Image> reloadImage;  // radial fill
     std::vector<float> reloadSpeed;  // by weapon number

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class CanvasGroup;
@@ -34,7 +35,7 @@ class VnAimControll : public pe::Component {
     static constexpr float kMovingAxis = 0.25f;
 
     // The first one created.
-    static inline pe::Ref<VnAimControll> instance;
+    static inline WorldStatic<pe::Ref<VnAimControll>> instance;
 
     std::vector<Aims> aims;  // by weapon number
     pe::Ref<pe::CanvasGroup> hitImage;

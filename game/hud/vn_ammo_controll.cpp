@@ -1,7 +1,7 @@
 #include "game/hud/vn_ammo_controll.h"
 
 #include "engine/ui/widget.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 void VnAmmoControll::OnEnable() {
     VnWeaponEventAggregator::ammoWeaponEvent.Add(this, &VnAmmoControll::SetGunAmmo);

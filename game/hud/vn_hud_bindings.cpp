@@ -1,8 +1,8 @@
 #include "game/hud/vn_hud_bindings.h"
 
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/hud/shoot_button.h"
 #include "game/hud/vn_aim_controll.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 void VnHudBindings::OnEnable() {
     VnWeaponEventAggregator::weaponShotEvent.Add(this, &VnHudBindings::OnShot);

@@ -2,11 +2,11 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
-#include "game/menus/n_game_menu.h"
+#include "game/core/hunt_menu.h"
 
 void VnPlayingGroup::OnUpdate() {
     auto* group = object().GetComponent<pe::CanvasGroup>();
     if (!group) return;
-    const NGameMenu* menu = NGameMenu::Instance.Get();
+    const HuntMenu* menu = HuntMenu::Instance.Get();
     group->alpha = !menu || menu->State() == NGameMenuState::Normal ? 1.0f : 0.0f;
 }

@@ -1,8 +1,8 @@
 #include "game/hud/vn_show_reloaded_button.h"
 
 #include "engine/core/object.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/hud/hud_steps.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 void VnShowReloadedButton::OnEnable() {
     VnWeaponEventAggregator::weaponReloadEvent.Add(this, &VnShowReloadedButton::ShowReloadButton);

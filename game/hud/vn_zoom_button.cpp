@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/hud/hud_steps.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace {
 // The hub's event carries a bool; the overload set needs the one-argument member named.

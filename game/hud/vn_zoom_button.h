@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Image;
@@ -19,7 +20,7 @@ class VnZoomButton : public pe::Component {
         std::vector<bool> enableScope;  // by weapon number: the weapon shows the zoom button
     };
 
-    static inline pe::Ref<VnZoomButton> instance;
+    static inline WorldStatic<pe::Ref<VnZoomButton>> instance;
 
     Scope enable;
     pe::Ref<pe::Image> zoomButton;

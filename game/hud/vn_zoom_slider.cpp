@@ -4,8 +4,9 @@
 #include "engine/math/math.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/vn_game_setting.h"
 #include "game/weapons/fps_input_mobile_controller.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 void VnZoomSlider::OnEnable() {
     VnWeaponEventAggregator::chooseWeaponEvent.Add(this, &VnZoomSlider::ShowZoomButton);

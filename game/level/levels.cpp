@@ -1,8 +1,8 @@
 #include "game/level/levels.h"
 
 #include "engine/core/log.h"
+#include "game/core/keep_first.h"
 #include "game/core/vn_game_setting.h"
-#include "game/level/keep_first.h"
 #include "game/menus/custom_level_loader.h"
 
 int32_t Levels::ThisMap() { return VnGameSetting::Map(); }
@@ -13,7 +13,7 @@ const Levels::Level* Levels::At(int index) const {
 }
 
 void Levels::OnCreate() {
-    KeepFirstInstance(instance, *this);
+    KeepFirstInstance(instance.get(), *this);
     VnGameSetting::ReadPrefs();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
+#include "game/core/state/world_static.h"
 
 class Levels : public pe::Component {
   public:
@@ -34,7 +35,7 @@ class Levels : public pe::Component {
     };
 
     // The kept copy; empty until the first list is created.
-    static inline pe::Ref<Levels> instance;
+    static inline WorldStatic<pe::Ref<Levels>> instance;
     static constexpr int kLevelsPerMap = 5;
 
     bool mobile = false;

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
-#include "game/debug/cdebug.h"
+#include "game/core/cdebug.h"
 
 void VnCreaterPoints::OnStart() {
     // A step of 0 or less would never leave the first row.

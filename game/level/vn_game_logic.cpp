@@ -2,7 +2,7 @@
 
 #include "game/animals/death_controll.h"
 #include "game/audio/sound_player.h"
-#include "game/menus/n_game_menu.h"
+#include "game/core/hunt_menu.h"
 
 VnGameLogic::VnGameLogic() {
     ExposeOperation("GameLoss", [this](std::string_view) { GameLoss(); });
@@ -17,5 +17,5 @@ void VnGameLogic::GameLoss() {
 }
 
 void VnGameLogic::On_Loss() {
-    if (NGameMenu::Instance) NGameMenu::Instance->OnLost();
+    if (HuntMenu::Instance) HuntMenu::Instance->OnLost();
 }

@@ -3,12 +3,13 @@
 // damage controller needs of it.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 class VnDeathControll;
 
 class VnGameLogic : public pe::Component {
   public:
-    static inline pe::Ref<VnGameLogic> instance;
+    static inline WorldStatic<pe::Ref<VnGameLogic>> instance;
 
     float endDelay = 2.5f;           // seconds between the end of play and the result screen
     pe::Ref<VnDeathControll> death;  // the player's death component

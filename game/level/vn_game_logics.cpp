@@ -11,14 +11,14 @@
 #include "engine/ui/widget.h"
 #include "game/animals/animals_logic.h"
 #include "game/audio/sound_player.h"
-#include "game/backpack/pick_up_events.h"
+#include "game/core/events/pick_up_events.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
-#include "game/menus/n_game_menu.h"
 #include "game/menus/vn_template_ui.h"
 
 namespace {
-bool MenuIn(NGameMenuState state) { return NGameMenu::Instance && NGameMenu::Instance->State() == state; }
+bool MenuIn(NGameMenuState state) { return HuntMenu::Instance && HuntMenu::Instance->State() == state; }
 
 void PlaySound(const char* name, float volume) {
     if (SoundPlayer::Instance) SoundPlayer::Instance->Play(name, volume);
@@ -228,7 +228,7 @@ void VnGameLogics::Falled() {
 }
 
 void VnGameLogics::TimeOver() {
-    if (NGameMenu::Instance) NGameMenu::Instance->showNoTimeLabel = true;
+    if (HuntMenu::Instance) HuntMenu::Instance->showNoTimeLabel = true;
     Invoke("OnLost", 2, [this] { OnLost(); });
 }
 
@@ -236,7 +236,7 @@ void VnGameLogics::TimeOver() {
 void VnGameLogics::OnLost() {
     if (ended_ || MenuIn(NGameMenuState::Loss) || MenuIn(NGameMenuState::Win)) return;
     ended_ = true;
-    if (NGameMenu::Instance) NGameMenu::Instance->OnLost();
+    if (HuntMenu::Instance) HuntMenu::Instance->OnLost();
     PlaySound("lose", 1);
 }
 
@@ -245,7 +245,7 @@ void VnGameLogics::OnWon() {
     ended_ = true;
     SetMoney();
     StarCount();
-    if (NGameMenu::Instance) NGameMenu::Instance->OnWon();
+    if (HuntMenu::Instance) HuntMenu::Instance->OnWon();
     PlaySound("win", 1);
 }
 

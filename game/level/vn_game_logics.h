@@ -13,6 +13,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
+#include "game/core/state/world_static.h"
 #include "game/level/mission.h"
 #include "game/level/vn_level_info.h"
 
@@ -42,7 +43,7 @@ class VnGameLogics : public pe::Component {
         pe::Ref<pe::CanvasGroup> missionPanel;  // the goal list
     };
 
-    static inline pe::Ref<VnGameLogics> instance;
+    static inline WorldStatic<pe::Ref<VnGameLogics>> instance;
 
     // Seconds a done goal's row waits before its completion image fills.
     static constexpr double kRowHoldSeconds = 3;

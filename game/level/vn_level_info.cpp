@@ -1,7 +1,7 @@
 #include "game/level/vn_level_info.h"
 
+#include "game/core/keep_first.h"
 #include "game/core/vn_game_setting.h"
-#include "game/level/keep_first.h"
 
 const VnLevelInfo::Missions* VnLevelInfo::Find(int locationIndex, int missionIndex) const {
     if (locationIndex < 0 || locationIndex >= static_cast<int>(location.size())) return nullptr;
@@ -18,4 +18,4 @@ const VnLevelInfo::Missions* VnLevelInfo::CurrentMission() {
     return instance ? instance->Current() : nullptr;
 }
 
-void VnLevelInfo::OnCreate() { KeepFirstInstance(instance, *this); }
+void VnLevelInfo::OnCreate() { KeepFirstInstance(instance.get(), *this); }

@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
+#include "game/core/state/world_static.h"
 #include "game/level/mission.h"
 
 class VnLevelInfo : public pe::Component {
@@ -37,7 +38,7 @@ class VnLevelInfo : public pe::Component {
         std::vector<Missions> mission;
     };
 
-    static inline pe::Ref<VnLevelInfo> instance;
+    static inline WorldStatic<pe::Ref<VnLevelInfo>> instance;
 
     std::vector<Location> location;
 

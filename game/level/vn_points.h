@@ -5,10 +5,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 class VnPoints : public pe::Component {
   public:
-    static inline pe::Ref<VnPoints> instance;
+    static inline WorldStatic<pe::Ref<VnPoints>> instance;
 
     std::vector<pe::Vec3> points;
 

@@ -12,17 +12,17 @@
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
+#include "game/core/events/vn_event_aggregator.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
 #include "game/level/levels.h"
 #include "game/level/pointer.h"
-#include "game/level/vn_event_aggregator.h"
-#include "game/menus/n_game_menu.h"
 #include "game/menus/vn_template_ui.h"
 #include "game/shop/vn_store_manager.h"
 
 namespace {
-bool MenuIn(NGameMenuState state) { return NGameMenu::Instance && NGameMenu::Instance->State() == state; }
+bool MenuIn(NGameMenuState state) { return HuntMenu::Instance && HuntMenu::Instance->State() == state; }
 
 void PlaySound(const char* name) {
     if (SoundPlayer::Instance) SoundPlayer::Instance->Play(name, 1);
@@ -220,7 +220,7 @@ void VnRifleLevelLogic::Win() {
     if (huntEnded_) return;
     huntEnded_ = true;
     SavePrefs();
-    if (NGameMenu::Instance) NGameMenu::Instance->OnWon();
+    if (HuntMenu::Instance) HuntMenu::Instance->OnWon();
     if (VnTemplateUI::instance) VnTemplateUI::instance->WinEnabled();
     PlaySound("win");
 }
@@ -228,7 +228,7 @@ void VnRifleLevelLogic::Win() {
 void VnRifleLevelLogic::Loss() {
     if (huntEnded_) return;
     huntEnded_ = true;
-    if (NGameMenu::Instance) NGameMenu::Instance->OnLost();
+    if (HuntMenu::Instance) HuntMenu::Instance->OnLost();
     if (VnTemplateUI::instance) VnTemplateUI::instance->LossEnabled();
     PlaySound("lose");
 }

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Image;
@@ -45,7 +46,7 @@ class VnRifleLevelLogic : public pe::Component {
     };
 
     // The most recently created controller.
-    static inline pe::Ref<VnRifleLevelLogic> instance;
+    static inline WorldStatic<pe::Ref<VnRifleLevelLogic>> instance;
 
     GameState st = GameState::normal;
     pe::Ref<Levels> level;

@@ -16,7 +16,7 @@ struct DeviceLanguageCache {
     SystemLanguage language = SystemLanguage::English;
     bool valid = false;
 };
-DeviceLanguageCache gDeviceLanguage;
+WorldStatic<DeviceLanguageCache> gDeviceLanguage;
 
 void LogError(const std::string& text) {
     if (Localizator::DebugMode) pe::Log::Error("Localizator: " + text);
@@ -38,18 +38,7 @@ bool IsKeyCharacter(char c) {
 void Localizator::Bind(pe::Resources* resources, const pe::Platform* platform) {
     resources_ = resources;
     platform_ = platform;
-    gDeviceLanguage.valid = false;
-}
-
-void Localizator::ResetFields() {
-    DebugMode = true;
-    basic_filename = "loc";
-    ext_filenames = {"user_loc", "fake_update_loc"};
-    strings.clear();
-    languageTags.clear();
-    isInited = false;
-    DefLangLoaded = false;
-    gDeviceLanguage.valid = false;
+    gDeviceLanguage->valid = false;
 }
 
 void Localizator::Init() {
@@ -63,18 +52,18 @@ void Localizator::Init() {
 }
 
 void Localizator::ImportStrings() {
-    strings.clear();
-    languageTags.clear();
+    strings->clear();
+    languageTags->clear();
     std::optional<std::string> failure = ReadFiles();
     if (failure) {
-        strings.clear();
+        strings->clear();
         LogError("Can't load loc file! (" + *failure + ")");
     }
 }
 
 std::optional<std::string> Localizator::ReadFiles() {
     std::optional<std::string> main = resources_ ? resources_->LoadText(basic_filename) : std::nullopt;
-    if (!main) return "no text resource \"" + basic_filename + "\"";
+    if (!main) return "no text resource \"" + basic_filename.get() + "\"";
     if (auto failure = ParseMainFile(XMLParser::Parse(std::move(*main)).root())) return failure;
     for (const std::string& name : ext_filenames) {
         std::optional<std::string> extra = resources_->LoadText(name);
@@ -115,7 +104,7 @@ void Localizator::ParseExtraFile(const std::string& name, const XMLNode& root) {
 }
 
 std::optional<std::string> Localizator::ParseLanguages(const XMLNode& languages) {
-    languageTags.clear();
+    languageTags->clear();
     std::optional<std::string> failure;
     languages.ForEachChildList([&](std::string_view name, const XMLNodeList& list) {
         if (failure || name == "_name" || name == "_text") return;
@@ -129,10 +118,11 @@ std::optional<std::string> Localizator::ParseLanguages(const XMLNode& languages)
             failure = "language <" + std::string(name) + "> has no tag";
             return;
         }
-        if (languageTags.find(*tag) == languageTags.end()) languageTags.emplace(std::string(*tag), *language);
+        if (languageTags->find(*tag) == languageTags->end())
+            languageTags->emplace(std::string(*tag), *language);
     });
     if (failure) return failure;
-    if (!languageTags.emplace("", SystemLanguage::English).second)
+    if (!languageTags->emplace("", SystemLanguage::English).second)
         return "a language declares the empty tag, which stands for English";
     return std::nullopt;
 }
@@ -148,8 +138,8 @@ void Localizator::ParseTexts(const XMLNode& text) {
         if (!key) continue;  // a line without a key has nothing to name its texts by
         line.ForEachChildList([&](std::string_view tag, const XMLNodeList& elements) {
             if (tag == "_name" || tag == "_text" || tag == "@text") return;
-            auto language = languageTags.find(tag);
-            if (language == languageTags.end()) return;
+            auto language = languageTags->find(tag);
+            if (language == languageTags->end()) return;
             buffer.clear();
             elements.Last()->AppendText(buffer);
             AddString(*key, buffer, language->second);
@@ -158,8 +148,8 @@ void Localizator::ParseTexts(const XMLNode& text) {
 }
 
 void Localizator::AddString(std::string_view key, std::string_view text, SystemLanguage language) {
-    auto entry = strings.find(key);
-    if (entry == strings.end()) entry = strings.emplace(std::string(key), LanguageTexts{}).first;
+    auto entry = strings->find(key);
+    if (entry == strings->end()) entry = strings->emplace(std::string(key), LanguageTexts{}).first;
     entry->second.try_emplace(language, text.empty() ? key : text);
 }
 
@@ -167,8 +157,8 @@ std::string Localizator::GetString(std::string_view key) { return GetString(key,
 
 std::string Localizator::GetString(std::string_view key, SystemLanguage language) {
     if (key.empty()) return {};
-    auto entry = strings.find(key);
-    if (entry != strings.end()) {
+    auto entry = strings->find(key);
+    if (entry != strings->end()) {
         const LanguageTexts& texts = entry->second;
         auto text = texts.find(language);
         if (text != texts.end()) return text->second;
@@ -189,8 +179,8 @@ std::string Localizator::NotFound(std::string_view key) {
 }
 
 bool Localizator::HasString(std::string_view key, SystemLanguage language) {
-    auto entry = strings.find(key);
-    return entry != strings.end() && entry->second.count(language) > 0;
+    auto entry = strings->find(key);
+    return entry != strings->end() && entry->second.count(language) > 0;
 }
 
 std::string Localizator::Localize(std::string_view source) {
@@ -228,21 +218,22 @@ bool Localizator::IsEastLanguage(SystemLanguage language) {
 }
 
 SystemLanguage Localizator::DeviceLanguage() {
+    DeviceLanguageCache& cache = gDeviceLanguage;
     if (platform_) {
         const std::string& name = platform_->systemLanguage();
-        if (!gDeviceLanguage.valid || gDeviceLanguage.name != name) {
-            gDeviceLanguage.name = name;
-            gDeviceLanguage.valid = false;
+        if (!cache.valid || cache.name != name) {
+            cache.name = name;
+            cache.valid = false;
         }
-    } else if (!gDeviceLanguage.valid) {
-        gDeviceLanguage.name = pe::SystemLanguageFromEnvironment();
+    } else if (!cache.valid) {
+        cache.name = pe::SystemLanguageFromEnvironment();
     }
-    if (!gDeviceLanguage.valid) {
-        SystemLanguage language = ParseSystemLanguage(gDeviceLanguage.name).value_or(SystemLanguage::Unknown);
+    if (!cache.valid) {
+        SystemLanguage language = ParseSystemLanguage(cache.name).value_or(SystemLanguage::Unknown);
         if (language == SystemLanguage::ChineseSimplified || language == SystemLanguage::ChineseTraditional)
             language = SystemLanguage::Chinese;
-        gDeviceLanguage.language = language;
-        gDeviceLanguage.valid = true;
+        cache.language = language;
+        cache.valid = true;
     }
-    return gDeviceLanguage.language;
+    return cache.language;
 }

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/core/state/world_static.h"
 #include "game/localization/system_language.h"
 
 namespace pe {
@@ -36,24 +37,22 @@ class Localizator {
     using Table = std::unordered_map<std::string, LanguageTexts, KeyHash, std::equal_to<>>;
 
     // The "Localizator:" log lines are written while this is set; Init reads it from kDebugKey.
-    static inline bool DebugMode = true;
+    static inline WorldStatic<bool> DebugMode{true};
     static constexpr const char* kDebugKey = "localizator_editor_debug";
-    static inline std::string basic_filename = "loc";
+    static inline WorldStatic<std::string> basic_filename{"loc"};
     // Read after the main file, in this order; each may be missing.
-    static inline std::vector<std::string> ext_filenames = {"user_loc", "fake_update_loc"};
-    static inline Table strings;
+    static inline WorldStatic<std::vector<std::string>> ext_filenames{{"user_loc", "fake_update_loc"}};
+    static inline WorldStatic<Table> strings;
     // The tags the main file declared, and "" for English.
-    static inline std::map<std::string, SystemLanguage, std::less<>> languageTags;
+    static inline WorldStatic<std::map<std::string, SystemLanguage, std::less<>>> languageTags;
     // The table has been loaded, successfully or not.
-    static inline bool isInited = false;
+    static inline WorldStatic<bool> isInited{false};
     // Never set during play; shown in the not-found text.
-    static inline bool DefLangLoaded = false;
+    static inline WorldStatic<bool> DefLangLoaded{false};
 
     // Where the text resources come from and which platform tells the device language; nullptr unbinds.
     // Unbound, there is no "loc" to read and the language comes from the locale environment.
     static void Bind(pe::Resources* resources, const pe::Platform* platform);
-    // Back to the state of a fresh process (a new run in the same process: tests, the script runner).
-    static void ResetFields();
 
     // Always English; setting it has no effect.
     static SystemLanguage defaultLanguage() { return SystemLanguage::English; }
@@ -63,14 +62,14 @@ class Localizator {
     static void Init();
     static void ForceInit() { Init(); }
     // Replaces the table with an empty one.
-    static void InitStringsHard() { strings.clear(); }
+    static void InitStringsHard() { strings->clear(); }
 
     // The text of `key` in the device language (both Chinese variants count as Chinese).
     static std::string GetString(std::string_view key);
     // The text of `key` in `language`, else its English text. An empty key gives "". A key that is not in
     // the table (or has neither text) gives "String '<key>' not found (dl: False)", which is logged too.
     static std::string GetString(std::string_view key, SystemLanguage language);
-    static bool HasString(std::string_view key) { return strings.find(key) != strings.end(); }
+    static bool HasString(std::string_view key) { return strings->find(key) != strings->end(); }
     static bool HasString(std::string_view key, SystemLanguage language);
     static const Table& GetStrings() { return strings; }
     // `source` with every "[key]" (a key of word characters, digits and whitespace) replaced by
@@ -95,6 +94,6 @@ class Localizator {
     static void ParseTexts(const XMLNode& text);
     static std::string NotFound(std::string_view key);
 
-    static inline pe::Resources* resources_ = nullptr;
-    static inline const pe::Platform* platform_ = nullptr;
+    static inline WorldStatic<pe::Resources*> resources_{nullptr};
+    static inline WorldStatic<const pe::Platform*> platform_{nullptr};
 };

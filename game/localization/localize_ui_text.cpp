@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/world_anchor.h"
-#include "game/debug/cdebug.h"
+#include "game/core/cdebug.h"
 #include "game/localization/localizator.h"
 
 LocalizeUIText::LocalizeUIText() {

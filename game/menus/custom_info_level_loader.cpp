@@ -24,7 +24,7 @@ void CustomInfoLevelLoader::LoadLevel(const std::string& sceneName) {
 }
 
 void CustomInfoLevelLoader::LoadLevel(int index) {
-    SceneNameToLoad.clear();
+    SceneNameToLoad->clear();
     SceneIndexToLoad = index;
     LoadStatic();
 }
@@ -40,12 +40,6 @@ void CustomInfoLevelLoader::LoadStatic() {
 
 void CustomInfoLevelLoader::UnloadResources() {
     if (pe::World* world = CustomLevelLoader::BoundWorld()) world->resources().UnloadUnused();
-}
-
-void CustomInfoLevelLoader::ResetFields() {
-    instance = nullptr;
-    SceneNameToLoad.clear();
-    SceneIndexToLoad = -1;
 }
 
 void CustomInfoLevelLoader::OnCreate() {
@@ -72,14 +66,15 @@ void CustomInfoLevelLoader::OnStart() {
 void CustomInfoLevelLoader::Load() {
     pe::World& w = world();
     // Every caller names its hunt; an index target is honoured too rather than loading nothing.
-    if (!SceneNameToLoad.empty() && w.CanLoad(SceneNameToLoad))
-        async = w.LoadSceneAsync(SceneNameToLoad);
-    else if (SceneNameToLoad.empty() && w.CanLoad(SceneIndexToLoad))
+    if (!SceneNameToLoad->empty() && w.CanLoad(SceneNameToLoad.get()))
+        async = w.LoadSceneAsync(SceneNameToLoad.get());
+    else if (SceneNameToLoad->empty() && w.CanLoad(SceneIndexToLoad))
         async = w.LoadSceneAsync(SceneIndexToLoad);
     if (!async) {
-        pe::Log::Error(pe::Fmt(
-            "CustomInfoLevelLoader: hunt scene {} is not in the build list; back to the menus",
-            SceneNameToLoad.empty() ? pe::Fmt("{}", SceneIndexToLoad) : "\"" + SceneNameToLoad + "\""));
+        pe::Log::Error(
+            pe::Fmt("CustomInfoLevelLoader: hunt scene {} is not in the build list; back to the menus",
+                    SceneNameToLoad->empty() ? pe::Fmt("{}", SceneIndexToLoad)
+                                             : "\"" + SceneNameToLoad.get() + "\""));
         w.SetTimeScale(1);
         w.Destroy(object().root());
         CustomLevelLoader::LoadLevel(std::string());

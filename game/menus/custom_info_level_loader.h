@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class AsyncOperation;
@@ -23,9 +24,9 @@ class CustomInfoLevelLoader : public pe::Component {
     // Game time runs at this scale behind the briefing.
     static constexpr float kBriefingTimeScale = 0.01f;
 
-    static inline pe::Ref<CustomInfoLevelLoader> instance;
-    static inline std::string SceneNameToLoad;
-    static inline int SceneIndexToLoad = -1;
+    static inline WorldStatic<pe::Ref<CustomInfoLevelLoader>> instance;
+    static inline WorldStatic<std::string> SceneNameToLoad;
+    static inline WorldStatic<int> SceneIndexToLoad{-1};
 
     // --- configuration
     pe::Ref<pe::Image> fill;  // the progress bar's image; its fill runs 0..1
@@ -45,8 +46,6 @@ class CustomInfoLevelLoader : public pe::Component {
     static void LoadStatic();
     // Releases resources that nothing references any more (does not wait for it).
     static void UnloadResources();
-    // Back to the statics of a fresh process (tests, the script runner).
-    static void ResetFields();
 
     // Starts the background load of the target, then asks for an interstitial advert. A target the build
     // list cannot load is logged and the plain loader takes the player to its start scene instead.

@@ -35,15 +35,6 @@ void CustomLevelLoader::Bind(pe::World* world) {
     if (world && !world->Service<LoaderBinding>()) world->AddService(std::make_unique<LoaderBinding>(*world));
 }
 
-void CustomLevelLoader::ResetFields() {
-    Instance = nullptr;
-    NeedPause = false;
-    AppPause = false;
-    SceneNameToLoad.clear();
-    SceneIndexToLoad = -1;
-    IsSameScene = false;
-}
-
 void CustomLevelLoader::LoadLevel(const std::string& sceneName) {
     SceneNameToLoad = sceneName;
     SceneIndexToLoad = -1;
@@ -51,7 +42,7 @@ void CustomLevelLoader::LoadLevel(const std::string& sceneName) {
 }
 
 void CustomLevelLoader::LoadLevel(int index) {
-    SceneNameToLoad.clear();
+    SceneNameToLoad->clear();
     SceneIndexToLoad = index;
     LoadStatic();
 }
@@ -65,7 +56,7 @@ void CustomLevelLoader::LoadStatic() {
     // Decided anew for every load: after one restart, a load of another scene must still release what
     // the old one leaves unused. A name target leaves the index at -1, which must not match a scene
     // outside the build list.
-    IsSameScene = (!SceneNameToLoad.empty() && now.name() == SceneNameToLoad) ||
+    IsSameScene = (!SceneNameToLoad->empty() && now.name() == SceneNameToLoad) ||
                   (SceneIndexToLoad >= 0 && now.buildIndex() == SceneIndexToLoad);
     world_->LoadScene(kLoadingScene);
 }
@@ -74,9 +65,9 @@ void CustomLevelLoader::OnCreate() {
     if (!Instance) Instance = this;
     NeedPause = false;
     AppPause = false;
-    if (SceneNameToLoad.empty() && SceneIndexToLoad == -1)
+    if (SceneNameToLoad->empty() && SceneIndexToLoad == -1)
         SceneName = StartScene;
-    else if (!SceneNameToLoad.empty())
+    else if (!SceneNameToLoad->empty())
         SceneName = SceneNameToLoad;
     else
         SceneIndex = SceneIndexToLoad;

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class AsyncOperation;
@@ -21,14 +22,14 @@ class CustomLevelLoader : public pe::Component {
     static constexpr const char* kLoadingScene = "loading";
 
     // The live loader; empty outside the loading scene.
-    static inline pe::Ref<CustomLevelLoader> Instance;
+    static inline WorldStatic<pe::Ref<CustomLevelLoader>> Instance;
     // The next hunt must start paused (read by the in-game menu when it is created).
-    static inline bool NeedPause = false;
-    static inline bool AppPause = false;
-    static inline std::string SceneNameToLoad;
-    static inline int SceneIndexToLoad = -1;  // -1: none
+    static inline WorldStatic<bool> NeedPause{false};
+    static inline WorldStatic<bool> AppPause{false};
+    static inline WorldStatic<std::string> SceneNameToLoad;
+    static inline WorldStatic<int> SceneIndexToLoad{-1};  // -1: none
     // A load targeted the scene that was already loaded; only ever set (for the rest of the run).
-    static inline bool IsSameScene = false;
+    static inline WorldStatic<bool> IsSameScene{false};
 
     // --- configuration
     std::string StartScene = "menu";  // loaded when the loading scene starts without a target
@@ -48,8 +49,6 @@ class CustomLevelLoader : public pe::Component {
     // destroyed, so a later load is dropped (with a log line) instead of reaching freed memory.
     static void Bind(pe::World* world);
     static pe::World* BoundWorld() { return world_; }
-    // Back to the statics of a fresh process (a new run in the same process: tests, the script runner).
-    static void ResetFields();
 
     // Stores the target, then LoadStatic.
     static void LoadLevel(const std::string& sceneName);
@@ -80,5 +79,5 @@ class CustomLevelLoader : public pe::Component {
     // none of them is.
     std::pair<std::string, int> LoadableTarget() const;
 
-    static inline pe::World* world_ = nullptr;
+    static inline WorldStatic<pe::World*> world_{nullptr};
 };

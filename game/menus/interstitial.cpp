@@ -1,5 +1,5 @@
 #include "game/menus/interstitial.h"
 
-#include "game/platform/sdk.h"
+#include "game/core/platform/sdk.h"
 
 void RequestInterstitial() { SDK::showInteractionAD(); }

@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/aspect_ratio.h"
 #include "engine/ui/image.h"
-#include "game/debug/cdebug.h"
+#include "game/core/cdebug.h"
 
 pe::Widget* FindChildWidget(const pe::Ref<pe::UIRoot>& root, const std::string& name) {
     if (!root) return nullptr;

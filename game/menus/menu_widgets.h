@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
-#include "game/platform/banner_setup.h"
+#include "game/core/platform/banner_setup.h"
 
 // The widget on the first object named `name` below `root` (not the root itself), or nullptr.
 pe::Widget* FindChildWidget(const pe::Ref<pe::UIRoot>& root, const std::string& name);

@@ -9,13 +9,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
-#include "game/debug/cdebug.h"
+#include "game/core/cdebug.h"
+#include "game/core/platform/banner_setup.h"
+#include "game/core/platform/mouse_lock.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/interstitial.h"
 #include "game/menus/menu_widgets.h"
 #include "game/menus/n_menu.h"
-#include "game/platform/banner_setup.h"
-#include "game/platform/mouse_lock.h"
 
 namespace {
 void SetShown(const pe::Ref<pe::Object>& o, bool shown) {
@@ -389,6 +389,7 @@ void NGameMenu::OnCreate() {
     }
     registered_ = true;
     Instance = this;
+    HuntMenu::Instance = this;
     if (world().platform().isEditor())
         showPauseButton = ShowPauseButtonInEditor;
     else if (IsStandalone())

@@ -11,6 +11,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "game/core/hunt_menu.h"
+#include "game/core/state/world_static.h"
 #include "game/menus/menu_widgets.h"
 
 namespace pe {
@@ -20,19 +22,12 @@ class Widget;
 }  // namespace pe
 class BannerSetup;
 
-enum class NGameMenuState : int32_t { Normal = 0, Pause = 1, Win = 2, Loss = 3, Energy = 4, Loading = 5 };
-
-// "Normal", "Pause", ... as declared.
-const char* NGameMenuStateName(NGameMenuState state);
-
-class NGameMenuStateEvent : public pe::Signal<NGameMenuState> {};
-
-class NGameMenu : public pe::Component, public MenuWidgets {
+class NGameMenu : public HuntMenu, public MenuWidgets {
   public:
     // The live menu of the current scene; empty (or destroyed) when the scene has none.
-    static inline pe::Ref<NGameMenu> Instance;
+    static inline WorldStatic<pe::Ref<NGameMenu>> Instance;
     // Every transition, with the new state. Lives for the process: listeners remove themselves.
-    static inline NGameMenuStateEvent NEvent;
+    static inline WorldStatic<NGameMenuStateEvent> NEvent;
 
     // --- configuration
     bool DebugMode = false;
@@ -65,15 +60,11 @@ class NGameMenu : public pe::Component, public MenuWidgets {
     float force_pause_timer = 0;
     float force_pause_time = 1.5f;  // seconds of game time after a resume in which no forced pause is taken
     bool app_pause = false;
-    // Stored as a string preference (trophyKey under trophySetPrefs) when the hunt is won.
-    std::string trophySetPrefs;
-    std::string trophyKey;
-    bool showNoTimeLabel = false;  // the loss came from the timer
     pe::Ref<pe::Object> noTimeLabel;
 
     NGameMenu();
 
-    NGameMenuState State() const { return st; }
+    NGameMenuState State() const override { return st; }
     // Won or lost: only a scene load leaves these.
     bool Ended() const;
     int32_t NextLevel() const { return _nextLevel; }
@@ -86,8 +77,8 @@ class NGameMenu : public pe::Component, public MenuWidgets {
     bool IsStandalone() const;
 
     // --- operations (buttons, level controllers)
-    void OnWon();
-    void OnLost();
+    void OnWon() override;
+    void OnLost() override;
     void OnPauseButton_Click();
     void OnPlayBackButton_Click();
     void OnEnergyButton_Click();

@@ -8,13 +8,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
+#include "game/core/cdebug.h"
+#include "game/core/platform/banner_setup.h"
 #include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
-#include "game/debug/cdebug.h"
 #include "game/localization/localizator.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/menu_widgets.h"
-#include "game/platform/banner_setup.h"
 
 namespace {
 
@@ -106,15 +106,6 @@ void NMenu::UnlockLevel(const std::string& name) { PrefsHelper::SetInt(kUnlockPr
 bool NMenu::isLevelLocked(int number) { return isLevelLocked(std::to_string(number)); }
 bool NMenu::isLevelLocked(const std::string& name) {
     return PrefsHelper::GetInt(kUnlockPrefix + name, 0) > 0;
-}
-
-void NMenu::ResetFields() {
-    Instance = nullptr;
-    InitComplete = false;
-    _nextLevel = 1;
-    _nextLevelName.clear();
-    lockedLevels_ = false;
-    autoUnlock_ = false;
 }
 
 // --- the transition function
@@ -224,7 +215,7 @@ void NMenu::OnPlayButton_Click() {
         return;
     }
     SetState(NMenuState::Loading);
-    if (!_nextLevelName.empty())
+    if (!_nextLevelName->empty())
         LoadNewLevel(_nextLevelName);
     else
         LoadNewLevel(scene().buildIndex() + _nextLevel);

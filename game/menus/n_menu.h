@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
+#include "game/core/state/world_static.h"
 #include "game/menus/menu_widgets.h"
 
 namespace pe {
@@ -39,9 +40,9 @@ class NMenu : public pe::Component, public MenuWidgets {
     static std::string StateName(NMenuState state);
 
     // --- statics: they survive scene changes
-    static inline pe::Ref<NMenu> Instance;
+    static inline WorldStatic<pe::Ref<NMenu>> Instance;
     // The one-time start-up work (localization loaded) is done; set by the scene loader.
-    static inline bool InitComplete = false;
+    static inline WorldStatic<bool> InitComplete{false};
 
     // Offset, in build order, from the menu scene to the scene the play button starts.
     static int32_t NextLevel() { return _nextLevel; }
@@ -63,9 +64,6 @@ class NMenu : public pe::Component, public MenuWidgets {
     // True once the level has been marked by UnlockLevel.
     static bool isLevelLocked(int number);
     static bool isLevelLocked(const std::string& name);
-
-    // Back to the statics of a fresh process (tests, the script runner).
-    static void ResetFields();
 
     // --- configuration (set by the scene)
     bool DebugMode = false;
@@ -138,9 +136,9 @@ class NMenu : public pe::Component, public MenuWidgets {
     pe::Routine WaitingForLocalizator();
     void DebugLog(const std::string& line) const;
 
-    static inline int32_t _nextLevel = 1;
-    static inline std::string _nextLevelName;
-    static inline bool lockedLevels_ = false;
-    static inline bool autoUnlock_ = false;
+    static inline WorldStatic<int32_t> _nextLevel{1};
+    static inline WorldStatic<std::string> _nextLevelName;
+    static inline WorldStatic<bool> lockedLevels_{false};
+    static inline WorldStatic<bool> autoUnlock_{false};
     bool registered_ = false;  // this copy is the live menu (a second copy removes itself)
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Object;
@@ -15,7 +16,7 @@ class Levels;
 
 class VnTemplateUI : public pe::Component {
   public:
-    static inline pe::Ref<VnTemplateUI> instance;
+    static inline WorldStatic<pe::Ref<VnTemplateUI>> instance;
 
     pe::Ref<pe::Object> pauseButton, playBackButton, nextLevelButton, menuButton, restartButton;
     std::vector<pe::Ref<pe::Object>> energyButton, energyPlayBackButton;

@@ -4,9 +4,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
-#include "game/level/keep_first.h"
+#include "game/core/keep_first.h"
 
-void VnStoreManager::OnCreate() { KeepFirstInstance(instance, *this); }
+void VnStoreManager::OnCreate() { KeepFirstInstance(instance.get(), *this); }
 
 void VnStoreManager::MissionCompleted() {
     for (std::size_t p = 0; p < animal.complete.size(); ++p)

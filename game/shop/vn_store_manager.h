@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/core/events/channels.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Object;
@@ -17,9 +18,9 @@ class VnStoreManager : public pe::Component {
         std::vector<pe::Ref<pe::Object>> complete;
     };
 
-    static inline pe::Ref<VnStoreManager> instance;
-    static inline BuyGameCurrencyEvent buyEvent;
-    static inline BuyGameCurrencyEvent nextEvent;
+    static inline WorldStatic<pe::Ref<VnStoreManager>> instance;
+    static inline WorldStatic<BuyGameCurrencyEvent> buyEvent;
+    static inline WorldStatic<BuyGameCurrencyEvent> nextEvent;
 
     Animal animal;
 

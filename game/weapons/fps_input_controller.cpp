@@ -4,11 +4,11 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/kits/first_person_controller.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/prefs_helper.h"
 #include "game/hud/vn_zoom_slider.h"
-#include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 void FPSInputController::OnCreate() {
     FPSmotor = object().GetComponent<pe::FirstPersonController>();
@@ -28,7 +28,7 @@ void FPSInputController::Freeze() {
 }
 
 void FPSInputController::OnUpdate() {
-    const NGameMenu* menu = NGameMenu::Instance.Get();
+    const HuntMenu* menu = HuntMenu::Instance.Get();
     if (VnWeaponEventAggregator::state != VnWeaponEventAggregator::State::normal)
         Freeze();
     else if (menu && menu->State() == NGameMenuState::Normal)

@@ -5,11 +5,11 @@
 #include "engine/input/input.h"
 #include "engine/kits/first_person_controller.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/prefs_helper.h"
 #include "game/hud/vn_zoom_slider.h"
-#include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void FPSInputMobileController::ZoomAdjust(int32_t value) {
 
 bool FPSInputMobileController::InputAllowed() {
     if (VnWeaponEventAggregator::state != VnWeaponEventAggregator::State::normal) return false;
-    const NGameMenu* menu = NGameMenu::Instance.Get();
+    const HuntMenu* menu = HuntMenu::Instance.Get();
     return !menu || menu->State() == NGameMenuState::Normal;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class FirstPersonController;
@@ -20,9 +21,9 @@ class VnZoomSlider;
 
 class FPSInputMobileController : public pe::Component {
   public:
-    static inline pe::Ref<FPSInputMobileController> instance;
+    static inline WorldStatic<pe::Ref<FPSInputMobileController>> instance;
     // The weapon holder on the same object as the most recently created controller.
-    static inline pe::Ref<GunHanddle> gunHanddle;
+    static inline WorldStatic<pe::Ref<GunHanddle>> gunHanddle;
 
     pe::Ref<pe::FirstPersonController> FPSmotor;
     // The vertical look is inverted ("isInvertedMouse"), read each time input resumes.

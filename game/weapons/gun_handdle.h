@@ -8,6 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
+#include "game/core/state/world_static.h"
 
 class Weapon;
 class WeaponController;
@@ -17,7 +18,7 @@ class GunHanddle : public pe::Component {
     static constexpr const char* kWeaponFolder = "Prefabs/Weapon/";
 
     // The most recently created holder.
-    static inline pe::Ref<GunHanddle> instance;
+    static inline WorldStatic<pe::Ref<GunHanddle>> instance;
     // The weapon in that holder's hands when it is a firearm; nullptr without a holder, a weapon or a gun.
     static WeaponController* HeldFirearm();
 

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
-#include "game/menus/n_game_menu.h"
+#include "game/core/hunt_menu.h"
 #include "game/weapons/cross_platform_auto_sensitivity.h"
 #include "game/weapons/fps_input_controller.h"
 #include "game/weapons/fps_input_mobile_controller.h"
@@ -28,7 +28,7 @@ void SwitchControls::OnUpdate() {
     pe::Object* gui = MobileGUI.Get();
     auto* group = gui ? gui->GetComponent<pe::CanvasGroup>() : nullptr;
     if (!group) return;
-    const NGameMenu* menu = NGameMenu::Instance.Get();
+    const HuntMenu* menu = HuntMenu::Instance.Get();
     const bool playing = !menu || menu->State() == NGameMenuState::Normal;
     group->alpha = playing ? 1.0f : 0.0f;
     group->interactable = group->blocksRaycasts = playing;

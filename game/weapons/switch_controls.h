@@ -5,6 +5,7 @@
 // with a fading group steps aside (invisible, taking no pointer), so the menu's buttons under it work.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Object;
@@ -16,7 +17,7 @@ class FPSInputMobileController;
 class SwitchControls : public pe::Component {
   public:
     // The first one created.
-    static inline pe::Ref<SwitchControls> Instance;
+    static inline WorldStatic<pe::Ref<SwitchControls>> Instance;
 
     pe::Ref<pe::Object> Player;  // the object tagged "Player", found on the first frame
     pe::Ref<FPSInputController> PCControls;

@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class CanvasGroup;
@@ -21,7 +22,7 @@ class VnScope : public pe::Component {
         std::vector<bool> enableScope;  // by weapon number
     };
 
-    static inline pe::Ref<VnScope> instance;
+    static inline WorldStatic<pe::Ref<VnScope>> instance;
 
     bool oscuramento = false;  // a black-out transition is pending
     bool zooming = false;

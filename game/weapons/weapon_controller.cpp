@@ -5,8 +5,8 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/prefs_helper.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_links.h"
 
 namespace {

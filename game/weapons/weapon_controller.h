@@ -15,6 +15,7 @@
 #include "engine/math/math.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/events/channels.h"
+#include "game/core/state/world_static.h"
 #include "game/weapons/weapon.h"
 
 namespace pe {
@@ -77,9 +78,9 @@ class WeaponController : public Weapon {
     };
 
     // Created with the class; raised (upArmsEvent only) for whoever listens.
-    static inline GunEvent shotEvent;
-    static inline GunEvent zoomEvent;
-    static inline GunEvent upArmsEvent;
+    static inline WorldStatic<GunEvent> shotEvent;
+    static inline WorldStatic<GunEvent> zoomEvent;
+    static inline WorldStatic<GunEvent> upArmsEvent;
 
     // --- configuration (per template)
     bool Active = true;

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/camera/vn_bullet.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_links.h"
 

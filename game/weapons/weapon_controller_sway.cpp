@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/object.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_links.h"
 

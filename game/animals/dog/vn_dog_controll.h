@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Object;
@@ -12,7 +13,7 @@ class Object;
 
 class VnDogControll : public pe::Component {
   public:
-    static inline pe::Ref<VnDogControll> instance;
+    static inline WorldStatic<pe::Ref<VnDogControll>> instance;
 
     // The living animals' agent nodes; created empty.
     std::vector<pe::Ref<pe::Object>> targetsAttack;

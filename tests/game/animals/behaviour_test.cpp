@@ -15,8 +15,8 @@
 #include "game/animals/triceratops.h"
 #include "game/animals/vn_damage.h"
 #include "game/camera/vn_danger.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/vn_points.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "tests/game/animals/hunt_range.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "content/animals/animal_templates.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/kits/camera_shake.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/image.h"
@@ -16,7 +17,7 @@
 #include "game/animals/dinosaur.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/useable.h"
-#include "game/camera/camera_shake.h"
+#include "game/core/camera_shake.h"
 #include "tests/game/animals/hunt_range.h"
 
 namespace {
@@ -58,7 +59,9 @@ TEST(StepSound, PlaysTheStepAndShakesOnlyAboveATenth) {
     };
     for (Case c : {Case{0.1f, false}, Case{0.5f, true}}) {
         HuntRange range;
-        auto& shake = range.scene().Create("Camera").AddComponent<CameraShake>();
+        pe::Object& camera = range.scene().Create("Camera");
+        auto& shake = camera.AddComponent<pe::CameraShake>();
+        camera.AddComponent<CameraShake>();
         pe::Object& animal = range.Spawn(art::Species::Diplodocus, pe::Vec3(0, 0, 0));
         range.Step();
         auto& logic = *animal.GetComponent<VnAnimalsLogic>();
@@ -67,6 +70,33 @@ TEST(StepSound, PlaysTheStepAndShakesOnlyAboveATenth) {
         EXPECT_TRUE(logic.audio.audio->isPlaying()) << c.power;
         EXPECT_EQ(shake.shaking(), c.shakes) << c.power;
     }
+}
+
+TEST(Giganotosaurus, AFootstepNearTheHunterShakesItsEye) {
+    // The shipped hunter and giant: the eye's shake is the one the hunter's template carries.
+    HuntRange range({.playerAt = pe::Vec3(0, 0, -20)});
+    auto* eye = range.player().GetComponentInChildren<pe::CameraShake>();
+    ASSERT_NE(eye, nullptr);
+    range.Spawn(art::Species::Giganotosaurus, pe::Vec3(0, 0, 0));
+    bool shook = false;
+    for (int frame = 0; frame < 600 && !shook; ++frame) {
+        range.Step();
+        shook = eye->shaking() && glm::length(eye->offset()) > 0;
+    }
+    EXPECT_TRUE(shook) << "a giant walking 20 m away shakes the hunter's eye with its footsteps";
+}
+
+TEST(AnimalAnimationLod, EachWorldRanksOnlyItsOwnHerd) {
+    HuntRange first;
+    first.Spawn(art::Species::Triceratops, pe::Vec3(0, 0, 0));
+    first.Spawn(art::Species::Triceratops, pe::Vec3(10, 0, 0));
+    first.Step();
+    HuntRange second;
+    second.Spawn(art::Species::Diplodocus, pe::Vec3(0, 0, 0));
+    second.Step();
+    EXPECT_EQ(AnimalAnimationLod::HerdSize(), 1u);
+    first.Step();
+    EXPECT_EQ(AnimalAnimationLod::HerdSize(), 2u);
 }
 
 TEST(AnimatorFeed, SmoothsTheAgentsSpeedIntoTheAnimator) {
@@ -127,11 +157,11 @@ TEST(Templates, EveryDinosaurCarriesItsParts) {
         range.Step();
         // The marker hides until death; a kill shows it and the pick-up marker.
         auto* marker = animal.GetComponentInChildren<OnScreenMarker>(true);
-        EXPECT_FALSE(marker->visible);
+        EXPECT_FALSE(marker->visible());
         EXPECT_FALSE(marker->enabled()) << "no interface pass visits it meanwhile";
         logic->Health = 0;
         logic->OnDeath();
-        EXPECT_TRUE(marker->visible);
+        EXPECT_TRUE(marker->visible());
         EXPECT_TRUE(marker->enabled());
         EXPECT_TRUE(pickUp->enabled());
         range.world().Destroy(animal);

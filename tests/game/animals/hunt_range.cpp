@@ -15,9 +15,9 @@
 #include "engine/physics/physics.h"
 #include "game/animals/animals_logic.h"
 #include "game/animals/vn_damage.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/vn_points.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 
 namespace animaltest {
 
@@ -35,7 +35,6 @@ std::string NewCacheDir() {
 
 HuntRange::HuntRange(RangeOptions options) : cacheDir_(NewCacheDir()) {
     pe::Log::SetQuiet(true);
-    VnWeaponEventAggregator::ResetFields();
     pe::World& w = h.world();
     if (!w.Service<pe::PhysicsWorld>()) w.AddService(std::make_unique<pe::PhysicsWorld>());
     if (!w.Service<pe::NavigationWorld>())

@@ -13,20 +13,18 @@
 #include "game/audio/custom_audio_source.h"
 #include "game/audio/sound_player.h"
 #include "game/audio/volume_controll.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/user_settings.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "tests/support/harness.h"
 
 namespace audio_test {
 
 // Sound on at full volume, music at full volume, weapon hub normal.
 inline void ResetSettings() {
-    UserSettings::ResetFields();
     UserSettings::SetSoundEnabled(true);
     UserSettings::SetSoundVolume(1);
     UserSettings::SetMusicEnabled(true);
     UserSettings::SetMusicVolume(1);
-    VnWeaponEventAggregator::ResetFields();
 }
 
 struct AudioRun {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "game/core/cdebug.h"
+#include "game/core/platform/mouse_lock.h"
 #include "game/core/prefs_components.h"
 #include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
-#include "game/debug/cdebug.h"
-#include "game/platform/mouse_lock.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -21,12 +21,7 @@
 
 namespace flow_test {
 
-inline void ResetFlowStatics() {
-    CustomLevelLoader::ResetFields();
-    CustomInfoLevelLoader::ResetFields();
-    NMenu::ResetFields();
-    Localizator::ResetFields();
-}
+inline void ResetFlowStatics() {}
 
 // A hunt scene that builds over `steps` frames of a background load: the controls object "Controll" and an
 // in-game menu that shows it while the hunt runs.

@@ -146,19 +146,16 @@ TEST(CustomLevelLoader, ALoadedTableIsNotLoadedAgain) {
     EXPECT_EQ(Localizator::GetString("only_here", SystemLanguage::English), "kept");
 }
 
-TEST(CustomLevelLoader, LoadsReachOnlyALiveWorld) {
-    {
-        FlowRun run;
-        EXPECT_EQ(CustomLevelLoader::BoundWorld(), &run.world());
-    }
-    EXPECT_EQ(CustomLevelLoader::BoundWorld(), nullptr) << "the binding ends with its world";
+TEST(CustomLevelLoader, LoadsReachOnlyTheirOwnWorld) {
+    FlowRun run;
+    EXPECT_EQ(CustomLevelLoader::BoundWorld(), &run.world());
+    support::Harness other({.installContent = false});
+    EXPECT_EQ(CustomLevelLoader::BoundWorld(), nullptr) << "the binding belongs to the world with the menus";
     pe::LogCapture log;
     CustomLevelLoader::LoadLevel("menu");
     CustomInfoLevelLoader::LoadLevel("menu");
     EXPECT_TRUE(log.Contains("CustomLevelLoader: no world is bound; the load is dropped"));
     EXPECT_TRUE(log.Contains("CustomInfoLevelLoader: no world is bound; the load is dropped"));
-    CustomLevelLoader::ResetFields();
-    CustomInfoLevelLoader::ResetFields();
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "tests/support/harness.h"
 
 namespace hud_test {
@@ -19,7 +19,6 @@ class World {
     explicit World(const std::function<void(pe::Scene&)>& build,
                    const std::function<void(support::Harness&)>& beforeFirstFrame = {})
         : h_(support::HarnessOptions{.installContent = false}) {
-        VnWeaponEventAggregator::ResetFields();
         VnGameSetting::gun = 0;
         if (beforeFirstFrame) beforeFirstFrame(h_);
         h_.Build("hud-test", [&](pe::Scene& s) {
@@ -28,7 +27,6 @@ class World {
         });
         h_.Step();
     }
-    ~World() { VnWeaponEventAggregator::ResetFields(); }
 
     support::Harness& h() { return h_; }
     void Step(int frames = 1) { h_.Step(frames); }

@@ -9,9 +9,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "tests/support/harness.h"
 #include "tests/support/script.h"
@@ -21,13 +21,11 @@ namespace {
 class HuntHud {
   public:
     explicit HuntHud(int gun) {
-        VnWeaponEventAggregator::ResetFields();
         h_.prefs().SetInt("gun", gun);
         VnGameSetting::gun = gun;
         EXPECT_TRUE(h_.LoadScene("Location1_Mission"));
         h_.Step(5);
     }
-    ~HuntHud() { VnWeaponEventAggregator::ResetFields(); }
 
     support::Harness& h() { return h_; }
     WeaponController& weapon() { return *GunHanddle::HeldFirearm(); }

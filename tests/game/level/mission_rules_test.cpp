@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/prefs.h"
-#include "game/backpack/pick_up_events.h"
+#include "game/core/events/pick_up_events.h"
 #include "game/core/vn_game_setting.h"
 #include "tests/game/level/mission_fixture.h"
 

@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 #include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "game/core/state/game_state.h"
 #include "game/localization/localizator.h"
 #include "game/localization/xml_parser.h"
 #include "tests/support/harness.h"
@@ -21,18 +23,17 @@ namespace {
 struct LocFixture {
     pe::Resources resources;
     pe::HeadlessPlatform platform;
+    // The table lives in a world's game state; this world holds nothing else.
+    pe::World world{platform};
+    GameState& state = GameState::Install(world);
     pe::LogCapture log;
 
     LocFixture() {
         pe::Log::SetQuiet(true);
-        Localizator::ResetFields();
         Localizator::Bind(&resources, &platform);
         platform.SetSystemLanguage("English");
     }
-    ~LocFixture() {
-        Localizator::Bind(nullptr, nullptr);
-        Localizator::ResetFields();
-    }
+    ~LocFixture() { Localizator::Bind(nullptr, nullptr); }
     void Load(const std::string& loc) {
         resources.AddText("loc", loc);
         Localizator::Init();
@@ -82,8 +83,8 @@ TEST(Localizator, DeviceLanguageWithEnglishFallback) {
     EXPECT_TRUE(Localizator::HasString("only_ru", SystemLanguage::Russian));
     EXPECT_FALSE(Localizator::HasString("only_ru", SystemLanguage::English));
     EXPECT_FALSE(Localizator::HasString("nope"));
-    EXPECT_EQ(Localizator::languageTags.at(""), SystemLanguage::English);
-    EXPECT_EQ(Localizator::languageTags.at("zh"), SystemLanguage::Chinese);
+    EXPECT_EQ(Localizator::languageTags->at(""), SystemLanguage::English);
+    EXPECT_EQ(Localizator::languageTags->at("zh"), SystemLanguage::Chinese);
 }
 
 TEST(Localizator, LastLineWinsAndExtraFilesOnlyAdd) {
@@ -105,7 +106,7 @@ TEST(Localizator, LastLineWinsAndExtraFilesOnlyAdd) {
     EXPECT_EQ(Localizator::GetString("new"), "New") << "user_loc is read before fake_update_loc";
     EXPECT_EQ(Localizator::GetString("upd"), "Update");
     EXPECT_FALSE(Localizator::HasString("de_only")) << "extra files use the main file's tags only";
-    EXPECT_EQ(Localizator::strings.size(), 3u);
+    EXPECT_EQ(Localizator::strings->size(), 3u);
     EXPECT_FALSE(f.log.Contains("Localizator: ")) << "nothing to complain about";
 }
 
@@ -118,15 +119,15 @@ TEST(Localizator, OnlyChildElementsOfDeclaredTagsCarryTexts) {
                "<Line text=\"b\"><en>  spaced &amp; raw <![CDATA[<i>]]></en></Line>"
                "<Line\ntext=\"broken\"><en>x</en></Line>"));
     // English's last element declares "eng"; the tag "en" then goes to the next language that declares it.
-    EXPECT_EQ(Localizator::languageTags.at("eng"), SystemLanguage::English);
-    EXPECT_EQ(Localizator::languageTags.at("en"), SystemLanguage::Russian);
+    EXPECT_EQ(Localizator::languageTags->at("eng"), SystemLanguage::English);
+    EXPECT_EQ(Localizator::languageTags->at("en"), SystemLanguage::Russian);
     EXPECT_EQ(Localizator::GetString("a"), "Eng");
     EXPECT_FALSE(Localizator::HasString("a", SystemLanguage::German)) << "attributes carry no texts";
     EXPECT_EQ(Localizator::GetString("empty", SystemLanguage::Russian), "empty")
         << "an empty text is the key";
     EXPECT_EQ(Localizator::GetString("b", SystemLanguage::Russian), "  spaced &amp; raw <i>");
     EXPECT_FALSE(Localizator::HasString("broken")) << "an attribute after a line break is not seen";
-    EXPECT_EQ(Localizator::strings.size(), 3u) << "a line without a key is skipped";
+    EXPECT_EQ(Localizator::strings->size(), 3u) << "a line without a key is skipped";
 }
 
 TEST(Localizator, MissingKeyTextAndLog) {
@@ -205,7 +206,7 @@ TEST(Localizator, FailedImportLeavesAnEmptyTable) {
         Localizator::Init();
         EXPECT_TRUE(Localizator::isInited) << c.what;
         EXPECT_TRUE(f.log.Contains(c.error)) << c.what;
-        EXPECT_TRUE(Localizator::strings.empty()) << c.what;
+        EXPECT_TRUE(Localizator::strings->empty()) << c.what;
         EXPECT_EQ(Localizator::GetString("k"), NotFound("k")) << c.what;
     }
 }
@@ -263,11 +264,11 @@ TEST(LocFile, EveryKeyInEveryLanguage) {
     LocFixture f;
     f.Load(ReadFile(content::LocalizationFilePath()));
     EXPECT_FALSE(f.log.Contains("Localizator: ")) << "the file loads cleanly";
-    const std::size_t languages = Localizator::languageTags.size() - 1;  // without the empty tag
+    const std::size_t languages = Localizator::languageTags->size() - 1;  // without the empty tag
     EXPECT_GE(languages, 5u);
     EXPECT_EQ(Localizator::GetString("play", SystemLanguage::French), "Jouer");
     EXPECT_EQ(Localizator::GetString("play", SystemLanguage::Spanish), "Jugar");
-    EXPECT_GT(Localizator::strings.size(), 150u);
+    EXPECT_GT(Localizator::strings->size(), 150u);
     for (const auto& [key, texts] : Localizator::strings) {
         EXPECT_EQ(texts.size(), languages) << key;
         for (const auto& [language, text] : texts) {

@@ -26,15 +26,11 @@ struct UiFixture {
     Harness h{{.installContent = false}};
     UiFixture() {
         pe::Log::SetQuiet(true);
-        Localizator::ResetFields();
         Localizator::Bind(&h.world().resources(), &h.platform());
         h.world().resources().AddText("loc", kLoc);
         h.platform().SetSystemLanguage("German");
     }
-    ~UiFixture() {
-        Localizator::Bind(nullptr, nullptr);
-        Localizator::ResetFields();
-    }
+    ~UiFixture() { Localizator::Bind(nullptr, nullptr); }
 };
 
 std::filesystem::path TempDir() {
@@ -151,7 +147,6 @@ TEST(LocalizeUIText, DamagedLocFromTheResourcesDirectoryShowsMissingKeys) {
     Harness h({.resourcesDir = dir, .installContent = false});
     pe::Log::SetQuiet(true);
     pe::LogCapture log;
-    Localizator::ResetFields();
     Localizator::Bind(&h.world().resources(), &h.platform());
     content::RegisterLocalization(h.world());
     EXPECT_TRUE(h.world().resources().LoadText("loc")) << "the game's file is registered";
@@ -166,7 +161,6 @@ TEST(LocalizeUIText, DamagedLocFromTheResourcesDirectoryShowsMissingKeys) {
     EXPECT_EQ(label->text, "String 'play' not found (dl: False)");
     EXPECT_TRUE(label->enabled());
     Localizator::Bind(nullptr, nullptr);
-    Localizator::ResetFields();
     std::filesystem::remove_all(dir);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/core/prefs.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
+#include "game/core/platform/mouse_lock.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/n_game_menu.h"
-#include "game/platform/mouse_lock.h"
 #include "tests/game/level/hunt_fixture.h"
 #include "tests/support/harness.h"
 

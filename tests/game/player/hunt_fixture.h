@@ -11,10 +11,10 @@
 #include "engine/core/world.h"
 #include "engine/kits/first_person_controller.h"
 #include "engine/physics/physics.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "tests/support/harness.h"
 
@@ -28,7 +28,6 @@ struct Hunt {
     // `before` runs before the scene is built (stored preferences), `extra` adds to the scene.
     explicit Hunt(const std::function<void(support::Harness&)>& before = {},
                   const std::function<void(pe::Scene&)>& extra = {}, bool withMenu = true) {
-        VnWeaponEventAggregator::ResetFields();
         VnGameSetting::gun = 0;
         pe::World& w = h.world();
         content::RegisterWeapons(w);

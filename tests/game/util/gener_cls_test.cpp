@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "game/util/gener_cls.h"
+#include "game/core/gener_cls.h"
 
 namespace {
 

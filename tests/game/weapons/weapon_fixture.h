@@ -15,9 +15,9 @@
 #include "engine/physics/physics.h"
 #include "game/animals/hit_zone.h"
 #include "game/camera/vn_bullet.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "tests/support/harness.h"
 
@@ -60,7 +60,6 @@ class Rig {
     explicit Rig(int gun, const std::function<void(pe::Scene&)>& extra = {}, bool slowMotion = false,
                  uint64_t seed = 1, bool withController = true)
         : h_(support::HarnessOptions{.seed = seed, .installContent = false}) {
-        VnWeaponEventAggregator::ResetFields();
         WeaponController::upArmsEvent.Clear();
         pe::World& w = h_.world();
         if (!w.Service<pe::PhysicsWorld>()) w.AddService(std::make_unique<pe::PhysicsWorld>());

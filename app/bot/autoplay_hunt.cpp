@@ -14,12 +14,12 @@
 #include "engine/physics/physics_world.h"
 #include "game/animals/animals_logic.h"
 #include "game/animals/hit_zone.h"
-#include "game/bot/autoplay.h"
-#include "game/bot/bot_steering.h"
+#include "app/bot/autoplay.h"
+#include "app/bot/bot_steering.h"
 #include "game/level/vn_game_logics.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace bot {

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/core/events/channels.h"
+#include "game/core/state/world_static.h"
 
 class VnScope;
 class Weapon;
@@ -16,13 +17,13 @@ class Weapon;
 class VnEventAggregator : public pe::Component {
   public:
     // Created once, shared by every scene: listeners remove themselves when disabled.
-    static inline ContainerInt exp;                        // experience gained
-    static inline ContainerInt coin;                       // gold gained
-    static inline ContainerSceneObject resourceHarvested;  // the harvested animal
-    static inline ContainerStateGame gameState;
-    static inline ContainerTransform death;  // what killed the player, or where the player died
+    static inline WorldStatic<ContainerInt> exp;                        // experience gained
+    static inline WorldStatic<ContainerInt> coin;                       // gold gained
+    static inline WorldStatic<ContainerSceneObject> resourceHarvested;  // the harvested animal
+    static inline WorldStatic<ContainerStateGame> gameState;
+    static inline WorldStatic<ContainerTransform> death;  // what killed the player, or where the player died
 
-    static inline pe::Ref<VnEventAggregator> instance;
+    static inline WorldStatic<pe::Ref<VnEventAggregator>> instance;
 
     std::vector<pe::Ref<Weapon>> weaponControllers;  // every weapon in the scene
     pe::Ref<VnScope> vnScope;

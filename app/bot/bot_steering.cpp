@@ -1,4 +1,4 @@
-#include "game/bot/bot_steering.h"
+#include "app/bot/bot_steering.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "game/core/events/channels.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Object;
@@ -14,13 +15,13 @@ class Object;
 class PickUpEvents : public pe::Component {
   public:
     // The player reached (true) or left (false) the left / back door.
-    static inline DoorEvents leftDoorEvent;
-    static inline DoorEvents BackDoorEvent;
+    static inline WorldStatic<DoorEvents> leftDoorEvent;
+    static inline WorldStatic<DoorEvents> BackDoorEvent;
     // Show or hide the door's screen marker.
-    static inline DoorEvents ShowLeftDoorHUD;
-    static inline DoorEvents ShowBackDoorHUD;
+    static inline WorldStatic<DoorEvents> ShowLeftDoorHUD;
+    static inline WorldStatic<DoorEvents> ShowBackDoorHUD;
     // Empty the backpack.
-    static inline Backpack FreeBackpack;
+    static inline WorldStatic<Backpack> FreeBackpack;
 
     struct HUD {
         pe::Ref<pe::Object> leftDoorHUD;

@@ -5,35 +5,34 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "game/core/events/channels.h"
+#include "game/core/state/world_static.h"
 
 class VnWeaponEventAggregator : public pe::Component {
   public:
     using State = WeaponHubState;
 
     // The hub of the current scene.
-    static inline pe::Ref<VnWeaponEventAggregator> instance;
+    static inline WorldStatic<pe::Ref<VnWeaponEventAggregator>> instance;
 
     // After each fired shot: true when the aim ray ended on a hit zone.
-    static inline WeaponEventBool weaponShotEvent;
+    static inline WorldStatic<WeaponEventBool> weaponShotEvent;
     // When the weapon's zoom flag changes, with the PREVIOUS flag (false: the view has just entered zoom).
-    static inline WeaponEventBool weaponZoomEvent;
+    static inline WorldStatic<WeaponEventBool> weaponZoomEvent;
     // Every frame from the firearm: true while the magazine is not full.
-    static inline WeaponEventBool weaponReloadEvent;
+    static inline WorldStatic<WeaponEventBool> weaponReloadEvent;
     // A weapon has been put in the player's hands, with its number.
-    static inline ChooseWeaponEvent chooseWeaponEvent;
+    static inline WorldStatic<ChooseWeaponEvent> chooseWeaponEvent;
     // Every frame, with the ammunition text.
-    static inline AmmoWeaponEvent ammoWeaponEvent;
+    static inline WorldStatic<AmmoWeaponEvent> ammoWeaponEvent;
     // Every state change through SwichState (and the player's death, raised by the damage component).
-    static inline StateEvents stateEvent;
+    static inline WorldStatic<StateEvents> stateEvent;
 
-    static inline State state = State::normal;
+    static inline WorldStatic<State> state{State::normal};
     // The number of the weapon last put in the player's hands, for displays switched on after that.
-    static inline int32_t weaponInHand = 0;
+    static inline WorldStatic<int32_t> weaponInHand{0};
 
     // Stores the state, then raises stateEvent with it.
     static void SwichState(State s);
-    // A fresh process: state normal and no listeners (tests and the harness).
-    static void ResetFields();
 
     void OnCreate() override;
     // The first frame of a scene starts in normal, without an event.

@@ -1,6 +1,6 @@
 // The bot's turning and path arithmetic, with views turned the way the first-person kit turns them, so the
 // signs are the view's own: positive yaw turns right, positive pitch looks up.
-#include "game/bot/bot_steering.h"
+#include "app/bot/bot_steering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/level/vn_event_aggregator.h"
+#include "game/core/events/vn_event_aggregator.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"

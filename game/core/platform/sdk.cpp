@@ -1,4 +1,4 @@
-#include "game/platform/sdk.h"
+#include "game/core/platform/sdk.h"
 
 #include "engine/core/log.h"
 

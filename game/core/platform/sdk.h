@@ -1,6 +1,7 @@
 #pragma once
 // The bridge to the Android side of the application. Off Android every call writes its log line and stops.
 #include "engine/core/platform.h"
+#include "game/core/state/world_static.h"
 
 class SDK {
   public:
@@ -17,5 +18,5 @@ class SDK {
   private:
     static bool OnAndroid() { return platform_ && platform_->platform() == pe::RuntimePlatform::Android; }
     static void CallActivity(const char* method);
-    static inline const pe::Platform* platform_ = nullptr;
+    static inline WorldStatic<const pe::Platform*> platform_{nullptr};
 };

@@ -1,4 +1,4 @@
-#include "game/platform/mouse_lock.h"
+#include "game/core/platform/mouse_lock.h"
 
 #include "engine/core/platform.h"
 

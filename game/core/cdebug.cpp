@@ -1,4 +1,4 @@
-#include "game/debug/cdebug.h"
+#include "game/core/cdebug.h"
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/state/world_static.h"
 namespace pe {
 class Platform;
 }
@@ -13,6 +14,6 @@ class MouseLock {
     static void Bind(pe::Platform* platform) { platform_ = platform; }
 
   private:
-    static inline bool mouseLocked_ = false;
-    static inline pe::Platform* platform_ = nullptr;
+    static inline WorldStatic<bool> mouseLocked_{false};
+    static inline WorldStatic<pe::Platform*> platform_{nullptr};
 };

@@ -1,4 +1,4 @@
-#include "game/backpack/pick_up_events.h"
+#include "game/core/events/pick_up_events.h"
 
 #include "engine/core/object.h"
 

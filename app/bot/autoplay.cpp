@@ -1,6 +1,6 @@
 // The driver: whatever the screen shows decides the next input, so the bot finds its way whatever state a
 // run starts in (the title menu, the main menu, the briefing, a hunt).
-#include "game/bot/autoplay.h"
+#include "app/bot/autoplay.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -11,7 +11,7 @@
 #include "game/core/vn_game_setting.h"
 #include "game/level/vn_game_logics.h"
 #include "game/menus/n_game_menu.h"
-#include "game/weapons/vn_weapon_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace bot {
 

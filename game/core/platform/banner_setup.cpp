@@ -1,4 +1,4 @@
-#include "game/platform/banner_setup.h"
+#include "game/core/platform/banner_setup.h"
 
 #include "engine/core/object.h"
 
