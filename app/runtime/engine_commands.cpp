@@ -374,6 +374,20 @@ int PrintCameraOffset(Call& call) {
     return 0;
 }
 
+// Whether the view is shaken now: its shake offset is off zero by more than a tenth of a millimetre.
+int ExpectCameraShake(Call& call) {
+    bool want = false;
+    if (!call.Has(1) || !ParseBool(call.words[1], want)) return call.Usage();
+    pe::CameraShake* shake = pe::CameraShake::Find(call.host.world());
+    if (!shake) return call.Fail(1, "expect-camera-shake: nothing in this scene shakes the camera");
+    const pe::Vec3& offset = shake->offset();
+    const bool actual = pe::SqrDistance(offset, pe::Vec3(0)) > 1e-8f;
+    if (actual == want) return 0;
+    return call.Fail(1, std::string("expect-camera-shake: expected ") + (want ? "a shaken" : "a still") +
+                            " view, found the offset " + FloatText(offset.x) + ' ' + FloatText(offset.y) +
+                            ' ' + FloatText(offset.z));
+}
+
 int Quit(Call& call) {
     call.host.Quit();
     return 0;
@@ -417,6 +431,8 @@ void AddEngineCommands(commands::CommandTable& table) {
                ExpectReadable});
     table.Add({"print-camera-offset", "print-camera-offset",
                "print the offset the camera shake puts on the view", PrintCameraOffset});
+    table.Add({"expect-camera-shake", "expect-camera-shake true|false",
+               "whether the camera shake moves the view now", ExpectCameraShake});
     table.Add({"quit", "quit", "end the run as the platform's quit does", Quit});
 }
 
