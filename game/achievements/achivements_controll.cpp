@@ -6,10 +6,10 @@
 #include "engine/core/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
-#include "game/audio/sound_player.h"
 #include "game/core/keep_first.h"
 #include "game/core/prefs_helper.h"
-#include "game/localization/localizator.h"
+#include "game/core/sounds.h"
+#include "game/core/text_table.h"
 
 AchivementsControll::AchivementsControll() {
     ExposeOperation("Timer", [this](std::string_view) { Timer(); });
@@ -25,7 +25,7 @@ std::string AchivementsControll::FormatCount(float count) {
 std::string AchivementsControll::DoneKey(const Achivements& a) { return a.key + FormatCount(a.count); }
 
 void AchivementsControll::OnCreate() {
-    if (!KeepFirstInstance(instance.get(), *this)) return;
+    if (!KeepFirstInstance<AchievementEvents>(instance.get(), *this)) return;
     for (auto& a : achivements) {
         a.value = pe::Prefs::Main().GetFloat(ProgressKey(a), 0);
         a.Done = PrefsHelper::GetBool(DoneKey(a));
@@ -60,10 +60,10 @@ void AchivementsControll::CleraAchivement(const std::string& id) {
 }
 
 void AchivementsControll::ShowMessage(const Achivements& a) {
-    if (title) title->text = Localizator::GetString(a.title);
-    if (disctiption) disctiption->text = Localizator::GetString(a.description);
+    if (title) title->text = TextTable::instance->GetString(a.title);
+    if (disctiption) disctiption->text = TextTable::instance->GetString(a.description);
     if (icon) icon->sprite = a.icon;
     massage = true;
     Invoke("HideMessage", kMessageSeconds, [this] { HideMessage(); });
-    if (SoundPlayer::Instance) SoundPlayer::Instance->Play("win", 1);
+    if (Sounds::Current) Sounds::Current->Play("win", 1);
 }

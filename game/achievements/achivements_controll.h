@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/core/state/world_static.h"
+#include "game/core/achievement_events.h"
 
 namespace pe {
 class Image;
@@ -17,7 +16,7 @@ class Object;
 struct Sprite;
 }  // namespace pe
 
-class AchivementsControll : public pe::Component {
+class AchivementsControll : public AchievementEvents {
   public:
     struct Achivements {
         std::string key;    // the event id that advances it; also its progress key
@@ -31,8 +30,6 @@ class AchivementsControll : public pe::Component {
 
     // Seconds the message stays up.
     static constexpr double kMessageSeconds = 3;
-
-    static inline WorldStatic<pe::Ref<AchivementsControll>> instance;
 
     pe::Ref<pe::Image> icon;
     pe::Ref<pe::Label> title;
@@ -48,9 +45,9 @@ class AchivementsControll : public pe::Component {
     void OnUpdate() override;
 
     // Advances every achievement with this key by `valu`; reaching the goal shows the message.
-    void Event(const std::string& id, float valu);
+    void Event(const std::string& id, float valu) override;
     // Resets the progress of every unreached achievement with this key.
-    void CleraAchivement(const std::string& id);
+    void CleraAchivement(const std::string& id) override;
     void Timer() { Event("timer", 1); }
     void HideMessage() { massage = false; }
 

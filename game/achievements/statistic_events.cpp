@@ -4,8 +4,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
-#include "game/animals/animals_logic.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/hunt_statistics.h"
+#include "game/core/hunted_animal.h"
 #include "game/level/vn_game_logics.h"
 
 namespace {
@@ -13,7 +14,20 @@ void Add(const std::string& key, int32_t amount) {
     pe::PreferenceStore& prefs = pe::Prefs::Main();
     prefs.SetInt(key, prefs.GetInt(key) + amount);
 }
+
+// The statistics as the firearms see them.
+class StatisticsReports final : public HuntStatistics {
+  public:
+    void OnChooteWeapon(int32_t weaponIndex) const override { StatisticEvents::OnChooteWeapon(weaponIndex); }
+    void OnShot() const override { StatisticEvents::OnShot(); }
+    void OnHit() const override { StatisticEvents::OnHit(); }
+    void Miss() const override { StatisticEvents::Miss(); }
+    void SetSkins(HuntedAnimal& animal) const override { StatisticEvents::SetSkins(animal); }
+};
+const StatisticsReports kStatisticsReports;
 }  // namespace
+
+WorldStatic<const HuntStatistics*> HuntStatistics::instance{&kStatisticsReports};
 
 void StatisticEvents::OnChooteWeapon(int32_t weaponIndex) {
     const std::string key = std::to_string(weaponIndex);
@@ -29,7 +43,7 @@ void StatisticEvents::Miss() {
     if (VnGameLogics::instance) VnGameLogics::instance->Scoring("miss", -10);
 }
 
-void StatisticEvents::SetSkins(VnAnimalsLogic& animal) {
+void StatisticEvents::SetSkins(HuntedAnimal& animal) {
     VnGameLogics* logics = VnGameLogics::instance.Get();
     if (!logics) return;
     const std::string& name = animal.object().name;

@@ -3,7 +3,7 @@
 // store and relays the ones that count for mission goals to the mission controller.
 #include <cstdint>
 
-class VnAnimalsLogic;
+class HuntedAnimal;
 
 class StatisticEvents {
   public:
@@ -13,5 +13,5 @@ class StatisticEvents {
     static void OnHit();
     static void Miss();
     // An animal was skinned into the backpack.
-    static void SetSkins(VnAnimalsLogic& animal);
+    static void SetSkins(HuntedAnimal& animal);
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "game/animals/animals_logic.h"
-#include "game/backpack/vn_bag_controll.h"
+#include "game/core/carcass_bag.h"
 
 VnAnimalTrigger::VnAnimalTrigger() {
     ExposeOperation("OnShot", [this](std::string_view) { OnShot(); });
@@ -26,5 +26,5 @@ void VnAnimalTrigger::OnDanger() {
 void VnAnimalTrigger::PickUp() {
     // The marker may fire before this trigger's first frame (a carcass placed dead).
     FindAnimal();
-    if (VnBagControll::instance && animalsLogic) VnBagControll::instance->AddToBackpack(*animalsLogic);
+    if (CarcassBag::instance && animalsLogic) CarcassBag::instance->AddToBackpack(*animalsLogic);
 }

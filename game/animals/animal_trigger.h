@@ -3,10 +3,11 @@
 // relays the carcass's pick-up to the backpack.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/shot_targets.h"
 
 class VnAnimalsLogic;
 
-class VnAnimalTrigger : public pe::Component {
+class VnAnimalTrigger : public ShotAlarm {
   public:
     // Seconds from a shot to the alarm it raises.
     static constexpr double kAlarmDelaySeconds = 1;
@@ -18,7 +19,7 @@ class VnAnimalTrigger : public pe::Component {
     void OnStart() override;
 
     // A shot line crossed the trigger: each shot raises its own alarm.
-    void OnShot();
+    void OnShot() override;
     // The alarm reaches the animal only while it is alive.
     void OnDanger();
     // The carcass goes into the backpack.

@@ -9,14 +9,14 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
-#include "game/achievements/achivements_controll.h"
 #include "game/animals/animator_controller.h"
 #include "game/animals/dog/vn_dog_controll.h"
 #include "game/animals/hit_zone.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/useable.h"
-#include "game/core/camera_shake.h"
 #include "game/camera/vn_danger.h"
+#include "game/core/achievement_events.h"
+#include "game/core/camera_shake.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/vn_game_logics.h"
 
@@ -102,10 +102,9 @@ void VnAnimalsLogic::ShowCarcass() {
 }
 
 void VnAnimalsLogic::DeathAchievements() {
-    if (!AchivementsControll::instance) return;
-    if (Vn_Danger::instance && !Vn_Danger::instance->Danger)
-        AchivementsControll::instance->Event("danger", 1);
-    AchivementsControll::instance->Event(object().name, 1);
+    if (!AchievementEvents::instance) return;
+    if (Vn_Danger::instance && !Vn_Danger::instance->Danger) AchievementEvents::instance->Event("danger", 1);
+    AchievementEvents::instance->Event(object().name, 1);
 }
 
 void VnAnimalsLogic::DestroySoundHitZones() {
@@ -141,7 +140,7 @@ void VnAnimalsLogic::SetStatistic() {
         prefs.SetInt("Headshot" + name, prefs.GetInt("Headshot" + name) + 1);
         prefs.SetFloat("AllHeadshot", prefs.GetFloat("AllHeadshot") + 1.0f);
         // The achievement keeps its progress under the same key, so it counts the same kills.
-        if (AchivementsControll::instance) AchivementsControll::instance->Event("AllHeadshot", 1);
+        if (AchievementEvents::instance) AchievementEvents::instance->Event("AllHeadshot", 1);
     }
 }
 

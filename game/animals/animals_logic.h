@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/hunted_animal.h"
 
 namespace pe {
 class Animator;
@@ -24,7 +24,7 @@ struct Sprite;
 }  // namespace pe
 class VnAnimalsAnimatorController;
 
-class VnAnimalsLogic : public pe::Component {
+class VnAnimalsLogic : public HuntedAnimal {
   public:
     enum class State : int32_t {
         Normal = 0,
@@ -35,12 +35,6 @@ class VnAnimalsLogic : public pe::Component {
         Death = 5
     };
 
-    struct Trophy {
-        std::string SetPrefs;  // handed to the in-game menu with `key` when the trophy is skinned
-        std::string key;
-        std::shared_ptr<const pe::Sprite> icon;   // marker icon of a trophy animal
-        std::shared_ptr<const pe::Sprite> arrow;  // its off-screen arrow icon
-    };
     struct Audio {
         pe::Ref<pe::AudioSource> audio;  // every sound the animal makes
         std::vector<pe::ClipRef> clips;  // death cries
@@ -79,8 +73,7 @@ class VnAnimalsLogic : public pe::Component {
     static constexpr double kDeathCryDelaySeconds = 0.75;
 
     // --- configuration (per template)
-    std::string key;      // mission goal key, reported once at death
-    bool trophy = false;  // set by the mission controller on its trophy specimen
+    // key, trophy and trophySetting: see HuntedAnimal
     pe::Ref<pe::NavAgent> agent;
     pe::Ref<pe::Animator> anim;
     pe::Ref<pe::Object> GQ;  // the legs' foot-placement object, deactivated at death
@@ -92,7 +85,6 @@ class VnAnimalsLogic : public pe::Component {
     bool Headshot = false;  // the last hit received was a headshot
     Target target;
     pe::Ref<VnAnimalsAnimatorController> animController;
-    Trophy trophySetting;
     Audio audio;
     std::vector<pe::ClipRef> stepSound;
     pe::ClipRef attackSound;
@@ -112,7 +104,7 @@ class VnAnimalsLogic : public pe::Component {
     virtual void Danger() {}
     // The per-frame scent check of the player's distance.
     virtual void Flair() {}
-    virtual void OnEscape() {}
+    void OnEscape() override {}
     // The reaction to a wound that did not kill.
     virtual void OnDamage() {}
     // Subtracts `damage`; a survivor is wounded (OnDamage), the first hit that takes Health to 0 or below
@@ -128,11 +120,11 @@ class VnAnimalsLogic : public pe::Component {
     // The death counters in the preference store.
     void SetStatistic();
     // A footstep (animation event): its sound and the camera shake of heavy animals.
-    void StepSound();
+    void StepSound() override;
     // The attack roar (animation event).
-    void AttackSound();
+    void AttackSound() override;
 
-    bool IsDead() const { return state == State::Death; }
+    bool IsDead() const final { return state == State::Death; }
     // Changes the state of a living animal; a dead one stays in Death.
     void SetLiveState(State next) {
         if (!IsDead()) state = next;

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/player_death.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
@@ -15,7 +16,7 @@ class CanvasGroup;
 class Object;
 }  // namespace pe
 
-class VnDeathControll : public pe::Component {
+class VnDeathControll : public PlayerDeath {
   public:
     static inline WorldStatic<pe::Ref<VnDeathControll>> instance;
 
@@ -28,6 +29,7 @@ class VnDeathControll : public pe::Component {
     VnDeathControll();
     void OnCreate() override { instance = this; }
     void OnUpdate() override;
+    void MarkDead() override { death = true; }
 
     void OnDeath();
 };

@@ -6,8 +6,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics.h"
-#include "game/achievements/achivements_controll.h"
 #include "game/animals/animals_logic.h"
+#include "game/core/achievement_events.h"
 #include "game/level/vn_game_logics.h"
 
 void VnHitZone::PlayImpactEffect(const pe::RaycastHit& hit) {

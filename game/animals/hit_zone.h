@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/math/math.h"
+#include "game/core/shot_targets.h"
 
 namespace pe {
 class Object;
@@ -18,7 +19,7 @@ struct RaycastHit;
 // The value is the factor itself.
 enum class DamageMultiplication : int32_t { X1 = 1, X2 = 2, X5 = 5 };
 
-class VnHitZone : public pe::Component {
+class VnHitZone : public ShotTarget {
   public:
     // Seconds an impact effect stays before it is removed.
     static constexpr float kImpactEffectSeconds = 2;
@@ -33,8 +34,8 @@ class VnHitZone : public pe::Component {
     pe::Ref<pe::Rigidbody> struckBody;
 
     // A shot (or an arrow) arrives: `bullet` is the struck collider's object, `damage` the ammunition's.
-    virtual void OnHit(const pe::RaycastHit& hit, const pe::Vec3& direction, pe::Object* bullet,
-                       float damage);
+    void OnHit(const pe::RaycastHit& hit, const pe::Vec3& direction, pe::Object* bullet,
+               float damage) override;
     // Forwards the hit to a living animal above the zone, with the zone's multiplier and head-shot flag.
     void HitAnimalsLogic(const pe::RaycastHit& hit, const pe::Vec3& direction, pe::Object* bullet,
                          float damage);

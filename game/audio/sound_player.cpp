@@ -30,6 +30,7 @@ SoundPlayer::SoundPlayer() {
 
 void SoundPlayer::OnCreate() {
     Instance = this;
+    Current = this;
     // The table is made once per run; a new world (a new run in tests) brings its own resources.
     pe::Resources& resources = world().resources();
     if (!sounds || soundsOwner_ != &resources) {

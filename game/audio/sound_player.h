@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/math/math.h"
+#include "game/core/sounds.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
@@ -17,7 +17,7 @@ class AudioSource;
 class Resources;
 }  // namespace pe
 
-class SoundPlayer : public pe::Component {
+class SoundPlayer : public Sounds {
   public:
     // The player of the current scene (the last one created).
     static inline WorldStatic<pe::Ref<SoundPlayer>> Instance;
@@ -36,7 +36,7 @@ class SoundPlayer : public pe::Component {
 
     // Plays the clip called `name`, or a random clip whose name contains it, once at `volume` times the
     // user's sound volume; nothing when sound is off or no clip matches.
-    void Play(const std::string& name, float volume);
+    void Play(const std::string& name, float volume) override;
     void Play(const pe::ClipRef& clip, float volume);
     void PlayClick() { Play("click", ClickVolume); }
 

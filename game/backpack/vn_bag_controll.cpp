@@ -9,11 +9,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
-#include "game/achievements/achivements_controll.h"
-#include "game/achievements/statistic_events.h"
-#include "game/animals/animals_logic.h"
+#include "game/core/achievement_events.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/hunt_statistics.h"
+#include "game/core/hunted_animal.h"
 
 VnBagControll::VnBagControll() {
     ExposeOperation("AddToBackpack", [this](std::string_view a) {
@@ -35,14 +35,14 @@ void VnBagControll::OnDestroy() { PickUpEvents::FreeBackpack.Remove(this, &VnBag
 
 void VnBagControll::OnStart() { slots = static_cast<float>(pe::Prefs::Main().GetInt("bag", 0) + 3); }
 
-void VnBagControll::AddToBackpack(VnAnimalsLogic& animal) {
+void VnBagControll::AddToBackpack(HuntedAnimal& animal) {
     if (items < slots) {
-        StatisticEvents::SetSkins(animal);
+        HuntStatistics::instance->SetSkins(animal);
         items += 1;
         if (capacityText)
             capacityText->text =
                 std::to_string(static_cast<int>(items)) + " / " + std::to_string(static_cast<int>(slots));
-        if (AchivementsControll::instance) AchivementsControll::instance->Event(animal.key + "Skin", 1);
+        if (AchievementEvents::instance) AchievementEvents::instance->Event(animal.key + "Skin", 1);
         RestartDisplay();
         world().Destroy(animal.object(), kCarcassSeconds);
         VnWeaponEventAggregator::SwichState(VnWeaponEventAggregator::State::addToBackpack);

@@ -2,9 +2,9 @@
 // The backpack of a mission hunt: skinning a carcass puts one skin into it (while there is room), the
 // panel fades in with its filling bar and a message, and the back door of the vehicle empties it. While a
 // skin is taken or the backpack emptied, the weapon hub freezes the player's input.
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "game/core/carcass_bag.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
@@ -13,9 +13,8 @@ class Image;
 class Label;
 class Object;
 }  // namespace pe
-class VnAnimalsLogic;
 
-class VnBagControll : public pe::Component {
+class VnBagControll : public CarcassBag {
   public:
     struct Interface {
         pe::Ref<pe::CanvasGroup> backpack;  // the panel
@@ -27,8 +26,6 @@ class VnBagControll : public pe::Component {
 
     // Seconds from skinning to the carcass's removal.
     static constexpr float kCarcassSeconds = 1.5f;
-
-    static inline WorldStatic<pe::Ref<VnBagControll>> instance;
 
     float slots = 3;  // capacity: the selected backpack number + 3
     float items = 0;
@@ -46,7 +43,7 @@ class VnBagControll : public pe::Component {
     void OnDestroy() override;
 
     // Skins the animal when there is room; a full backpack only shows the panel.
-    void AddToBackpack(VnAnimalsLogic& animal);
+    void AddToBackpack(HuntedAnimal& animal) override;
     void AddToBackpack(float value);
     void FreeBackpack();
 

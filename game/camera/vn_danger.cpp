@@ -8,8 +8,8 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/animals/animals_logic.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/hunted_animal.h"
 
 void Vn_Danger::OnCreate() { instance = this; }
 
@@ -26,8 +26,7 @@ void Vn_Danger::OnUpdate() {
     // on the result screens too.
     if (Danger) {
         pe::Object* predator = target.Get();
-        const VnAnimalsLogic* animal =
-            predator ? predator->GetComponentInParent<VnAnimalsLogic>(true) : nullptr;
+        const HuntedAnimal* animal = predator ? predator->GetComponentInParent<HuntedAnimal>(true) : nullptr;
         if (!predator || (animal && animal->IsDead())) {
             Danger = false;
             target.Reset();
@@ -52,7 +51,7 @@ void Vn_Danger::OnUpdate() {
         if (timeDanger < 0) {
             Danger = false;
             if (pe::Object* predator = target.Get())
-                if (auto* animal = predator->GetComponentInParent<VnAnimalsLogic>(true)) animal->OnEscape();
+                if (auto* animal = predator->GetComponentInParent<HuntedAnimal>(true)) animal->OnEscape();
             target.Reset();
             timeDanger = kDangerSeconds;
         }

@@ -1,8 +1,7 @@
 #include "game/level/vn_game_logic.h"
 
-#include "game/animals/death_controll.h"
-#include "game/audio/sound_player.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/sounds.h"
 
 VnGameLogic::VnGameLogic() {
     ExposeOperation("GameLoss", [this](std::string_view) { GameLoss(); });
@@ -10,9 +9,9 @@ VnGameLogic::VnGameLogic() {
 
 void VnGameLogic::GameLoss() {
     if (gameEnd) return;
-    if (SoundPlayer::Instance) SoundPlayer::Instance->Play("lose", 1);
+    if (Sounds::Current) Sounds::Current->Play("lose", 1);
     Invoke("On_Loss", endDelay, [this] { On_Loss(); });
-    if (death) death->death = true;
+    if (death) death->MarkDead();
     gameEnd = true;
 }
 

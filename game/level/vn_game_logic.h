@@ -3,16 +3,15 @@
 // damage controller needs of it.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/player_death.h"
 #include "game/core/state/world_static.h"
-
-class VnDeathControll;
 
 class VnGameLogic : public pe::Component {
   public:
     static inline WorldStatic<pe::Ref<VnGameLogic>> instance;
 
-    float endDelay = 2.5f;           // seconds between the end of play and the result screen
-    pe::Ref<VnDeathControll> death;  // the player's death component
+    float endDelay = 2.5f;       // seconds between the end of play and the result screen
+    pe::Ref<PlayerDeath> death;  // the player's death component
     bool gameEnd = false;
 
     VnGameLogic();

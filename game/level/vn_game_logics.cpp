@@ -9,10 +9,10 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
-#include "game/animals/animals_logic.h"
-#include "game/audio/sound_player.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/hunted_animal.h"
+#include "game/core/sounds.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
 #include "game/menus/vn_template_ui.h"
@@ -21,7 +21,7 @@ namespace {
 bool MenuIn(NGameMenuState state) { return HuntMenu::Instance && HuntMenu::Instance->State() == state; }
 
 void PlaySound(const char* name, float volume) {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->Play(name, volume);
+    if (Sounds::Current) Sounds::Current->Play(name, volume);
 }
 
 bool ParseScoring(std::string_view argument, std::string& key, int32_t& value) {
@@ -142,7 +142,7 @@ void VnGameLogics::TrophySpawn() {
 }
 
 void VnGameLogics::MarkTrophy(pe::Object& animal) {
-    if (auto* behaviour = animal.GetComponentInChildren<VnAnimalsLogic>(true))
+    if (auto* behaviour = animal.GetComponentInChildren<HuntedAnimal>(true))
         behaviour->trophy = true;
     else
         pe::Log::Warning(

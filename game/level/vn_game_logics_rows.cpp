@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
-#include "game/audio/sound_player.h"
+#include "game/core/sounds.h"
 #include "game/level/flag.h"
 #include "game/level/vn_game_logics.h"
 
@@ -22,7 +22,7 @@ void SetText(const pe::Ref<pe::Label>& label, const std::string& text) {
 }
 
 void ClickWith(const pe::Ref<pe::Label>& label) {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->Play("click", 0.1f);
+    if (Sounds::Current) Sounds::Current->Play("click", 0.1f);
     if (label)
         if (auto* scale = label->object().GetComponent<pe::TweenScale>()) scale->PlayForward();
 }

@@ -11,21 +11,21 @@
 #include "engine/ui/image.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
-#include "game/audio/sound_player.h"
 #include "game/core/events/vn_event_aggregator.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/mission_rewards.h"
+#include "game/core/sounds.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
 #include "game/level/levels.h"
 #include "game/level/pointer.h"
 #include "game/menus/vn_template_ui.h"
-#include "game/shop/vn_store_manager.h"
 
 namespace {
 bool MenuIn(NGameMenuState state) { return HuntMenu::Instance && HuntMenu::Instance->State() == state; }
 
 void PlaySound(const char* name) {
-    if (SoundPlayer::Instance) SoundPlayer::Instance->Play(name, 1);
+    if (Sounds::Current) Sounds::Current->Play(name, 1);
 }
 
 // Takes a random free spawn point out of `points`; nullptr when none is left.
@@ -211,7 +211,7 @@ void VnRifleLevelLogic::SavePrefs() {
     VnGameSetting::SetMoney(VnGameSetting::Money() + VnGameSetting::MoneyLevel());
     VnGameSetting::SetExpirience(VnGameSetting::Expirience() + VnGameSetting::ExpirienceLevel());
     pe::Prefs::Main().SetString(std::to_string(VnGameSetting::ThisLevel()), "unlock");
-    if (VnStoreManager::instance) VnStoreManager::instance->MissionCompleted();
+    if (MissionRewards::instance) MissionRewards::instance->MissionCompleted();
 }
 
 // A hunt ends once: a loss scheduled after a win (the clock running out, or a bite, during the delay)

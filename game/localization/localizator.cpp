@@ -6,6 +6,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/resources.h"
+#include "game/core/text_table.h"
 #include "game/localization/xml_parser.h"
 
 namespace {
@@ -34,6 +35,19 @@ bool IsKeyCharacter(char c) {
 }
 
 }  // namespace
+
+namespace {
+// The localizer as the screens see it: every call goes to the static table of the current world.
+class LocalizatorText final : public TextTable {
+  public:
+    bool IsLoaded() const override { return Localizator::isInited; }
+    void Load() const override { Localizator::Init(); }
+    std::string GetString(std::string_view key) const override { return Localizator::GetString(key); }
+};
+const LocalizatorText kLocalizatorText;
+}  // namespace
+
+WorldStatic<const TextTable*> TextTable::instance{&kLocalizatorText};
 
 void Localizator::Bind(pe::Resources* resources, const pe::Platform* platform) {
     resources_ = resources;

@@ -4,8 +4,8 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "game/core/text_table.h"
 #include "game/core/vn_game_setting.h"
-#include "game/localization/localizator.h"
 #include "game/menus/interstitial.h"
 #include "game/menus/n_menu.h"
 
@@ -78,7 +78,7 @@ void CustomLevelLoader::OnCreate() {
 }
 
 pe::Routine CustomLevelLoader::Loading() {
-    if (!Localizator::isInited) Localizator::Init();
+    if (!TextTable::instance->IsLoaded()) TextTable::instance->Load();
     NMenu::InitComplete = true;
     if (!IsSameScene) {
         std::shared_ptr<pe::AsyncOperation> unload = world().resources().UnloadUnused();

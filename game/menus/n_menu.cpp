@@ -11,8 +11,8 @@
 #include "game/core/cdebug.h"
 #include "game/core/platform/banner_setup.h"
 #include "game/core/prefs_helper.h"
+#include "game/core/text_table.h"
 #include "game/core/user_settings.h"
-#include "game/localization/localizator.h"
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/menu_widgets.h"
 
@@ -265,7 +265,7 @@ void NMenu::OnEscapeClick() {
 
 void NMenu::ContinueLoad(bool first) {
     DebugLog(first ? "NMenu: Continue First Load" : "NMenu: Continue Next Load");
-    if (Localizator::isInited) SetState(NMenuState::Normal);
+    if (TextTable::instance->IsLoaded()) SetState(NMenuState::Normal);
     if (UserWidget) UserWidget->object().SetActive(true);
     if (TemplateWidget && !CustomUI) TemplateWidget->object().SetActive(true);
 }
@@ -273,14 +273,14 @@ void NMenu::ContinueLoad(bool first) {
 pe::Routine NMenu::WaitingForLocalizator() {
     // The loading scene loads the table; a menu entered without it (a start in the menu scene) loads it
     // itself rather than wait for ever with every button hidden. Loading it again does nothing.
-    Localizator::Init();
-    while (!Localizator::isInited) co_await pe::NextFrame();
+    TextTable::instance->Load();
+    while (!TextTable::instance->IsLoaded()) co_await pe::NextFrame();
     SetState(NMenuState::Normal);
 }
 
 void NMenu::OnCustomCodeLoaded() {
     DebugLog("NMenu: CustomCode loaded");
-    Localizator::Init();
+    TextTable::instance->Load();
     ContinueLoad(true);
     OnInitComplete.Invoke();
     InitComplete = true;

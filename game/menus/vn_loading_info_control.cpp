@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/core/text_table.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/mission.h"
 #include "game/level/vn_level_info.h"
-#include "game/localization/localizator.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ void VnLoadingInfoControl::OnCreate() { VnGameSetting::ReadPrefs(); }
 void VnLoadingInfoControl::OnStart() {
     const int32_t map = VnGameSetting::Map();
     const int32_t level = VnGameSetting::ThisLevel();
-    SetText(capTitle, Localizator::GetString("Mission") + " " + std::to_string(level + 1));
+    SetText(capTitle, TextTable::instance->GetString("Mission") + " " + std::to_string(level + 1));
     for (auto& row : animalsQuest) SetShown(row, false);
     SetShown(skinQuest, false);
     SetShown(headshotQuest, false);
@@ -73,5 +73,5 @@ void VnLoadingInfoControl::OnStart() {
     }
     if (background && map >= 0 && map < static_cast<int32_t>(locSprite.size()))
         background->sprite = locSprite[static_cast<std::size_t>(map)];
-    SetText(nextButtonText, Localizator::GetString("Press Enter to start the game"));
+    SetText(nextButtonText, TextTable::instance->GetString("Press Enter to start the game"));
 }

@@ -6,7 +6,7 @@
 #include "engine/core/prefs.h"
 #include "game/core/keep_first.h"
 
-void VnStoreManager::OnCreate() { KeepFirstInstance(instance.get(), *this); }
+void VnStoreManager::OnCreate() { KeepFirstInstance<MissionRewards>(instance.get(), *this); }
 
 void VnStoreManager::MissionCompleted() {
     for (std::size_t p = 0; p < animal.complete.size(); ++p)

@@ -8,7 +8,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "game/achievements/achivements_controll.h"
+#include "game/core/achievement_events.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/prefs_helper.h"
 #include "game/core/vn_game_setting.h"
@@ -104,7 +104,7 @@ void GunHanddle::GetWeapons(int32_t index) {
         CurrentGun.Reset();
         resources.UnloadUnused();
     }
-    if (AchivementsControll::instance) {
+    if (AchievementEvents::instance) {
         // Each weapon counts once towards "every weapon taken into a hunt".
         const std::string used = "gun" + std::to_string(index) + "IsUsed";
         if (!PrefsHelper::GetBool(used)) {

@@ -1,7 +1,5 @@
 #include "game/weapons/step_sound.h"
 
-#include "game/animals/animals_logic.h"
-
 StepSound::StepSound() {
     ExposeOperation("OnStepSound", [this](std::string_view) { OnStepSound(); });
     ExposeOperation("OnAttackSound", [this](std::string_view) { OnAttackSound(); });

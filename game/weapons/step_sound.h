@@ -3,12 +3,11 @@
 // animal's behaviour.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-
-class VnAnimalsLogic;
+#include "game/core/hunted_animal.h"
 
 class StepSound : public pe::Component {
   public:
-    pe::Ref<VnAnimalsLogic> animal;
+    pe::Ref<HuntedAnimal> animal;
 
     StepSound();
     void OnStepSound();
