@@ -102,7 +102,7 @@ void VnAnimalsLogic::ShowCarcass() {
 }
 
 void VnAnimalsLogic::DeathAchievements() {
-    if (!AchivementsControll::instance) return;
+    if (!AchivementsControll::instance) return;  // achievements are optional: not every game keeps them
     if (Vn_Danger::instance && !Vn_Danger::instance->Danger)
         AchivementsControll::instance->Event("danger", 1);
     AchivementsControll::instance->Event(object().name, 1);
