@@ -45,7 +45,7 @@ void StatisticEvents::Miss() {
 
 void StatisticEvents::SetSkins(HuntedAnimal& animal) {
     VnGameLogics* logics = VnGameLogics::instance.Get();
-    if (!logics) return;
+    if (!logics) return;  // a rifle hunt keeps no mission score
     const std::string& name = animal.object().name;
     logics->Scoring("skin", 1);
     logics->Scoring("skin" + name, 1);

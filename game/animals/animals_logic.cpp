@@ -102,7 +102,7 @@ void VnAnimalsLogic::ShowCarcass() {
 }
 
 void VnAnimalsLogic::DeathAchievements() {
-    if (!AchievementEvents::instance) return;
+    if (!AchievementEvents::instance) return;  // achievements are optional: not every game keeps them
     if (Vn_Danger::instance && !Vn_Danger::instance->Danger) AchievementEvents::instance->Event("danger", 1);
     AchievementEvents::instance->Event(object().name, 1);
 }

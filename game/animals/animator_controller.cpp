@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/math/math.h"
@@ -21,7 +22,7 @@ void VnAnimalsAnimatorController::OnUpdate() {
 }
 
 void VnAnimalsAnimatorController::Attack() {
-    if (!animator) return;
+    if (!PE_REQUIRE(animator, "VnAnimalsAnimatorController: no animator")) return;
     animator->SetTrigger(world().random().Range(0, 2) == 0 ? "attack1" : "attack2");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/camera/camera.h"
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
 
@@ -35,7 +36,7 @@ void DeathControll::OnUpdate() {
     if (!death) return;
     if (FPS && FPS->enabled()) FPS->SetEnabled(false);
     if (WeaponCamera && WeaponCamera->enabled()) WeaponCamera->SetEnabled(false);
-    if (!camera) return;
+    if (!PE_REQUIRE(camera, "DeathControll: no camera to lay down")) return;
     const pe::Quat goal = pe::EulerDegrees(rotation.x, rotation.y, rotation.z);
     const pe::Quat from = camera->localRotation();
     const float cosHalf = std::min(1.0f, std::abs(glm::dot(from, goal)));

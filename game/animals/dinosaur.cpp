@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/anim/animator.h"
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
@@ -78,7 +79,7 @@ void VnDinosaur::SwapBodies() {
     hips.clear();
     deadHips.clear();
     deadRigs.clear();
-    if (!body || !deadbody) return;
+    if (!PE_REQUIRE(body && deadbody, "VnDinosaur: no living or dead body to swap")) return;
     body->ForEachInHierarchy([this](pe::Object& o) { hips.emplace_back(&o); });
     deadbody->ForEachInHierarchy([this](pe::Object& o) { deadHips.emplace_back(&o); });
     for (auto* rb : deadbody->GetComponentsInChildren<pe::Rigidbody>(true)) deadRigs.emplace_back(rb);

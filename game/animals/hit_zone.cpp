@@ -25,6 +25,7 @@ void VnHitZone::OnHit(const pe::RaycastHit& hit, const pe::Vec3& direction, pe::
 void VnHitZone::HitAnimalsLogic(const pe::RaycastHit& hit, const pe::Vec3& direction, pe::Object*,
                                 float damage) {
     VnAnimalsLogic* animal = object().GetComponentInParent<VnAnimalsLogic>(true);
+    // A zone on scenery has no animal behind it (only its effect plays); a dead one takes no more hits.
     if (!animal || !animal->enabled() || animal->IsDead()) return;
     if (headshotPopup) {
         scene().Instantiate(*headshotPopup, object().position(), object().rotation());

@@ -99,7 +99,7 @@ void CustomAudioSource::Stop() {
 }
 
 void CustomAudioSource::OnUpdate() {
-    if (!HuntMenu::Instance) return;
+    if (!HuntMenu::Instance) return;  // outside a hunt there is no in-game menu to follow
     const NGameMenuState state = HuntMenu::Instance->State();
     if (state == NGameMenuState::Pause) {
         if (MuteOnPause) Pause();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/camera/camera.h"
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -150,7 +151,7 @@ void Vn_Bullet::OnUpdate() {
 
 void Vn_Bullet::EaseFieldOfView(float target) {
     pe::Object* cam = bulletCamera.Get();
-    if (!cam) return;
+    if (!PE_REQUIRE(cam, "Vn_Bullet: no bullet camera")) return;
     if (auto* c = cam->GetComponent<pe::Camera>())
         c->fieldOfView = pe::Lerp(c->fieldOfView, target, kFieldEase);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
@@ -46,7 +47,7 @@ void VnAimControll::OnCreate() {
 
 void VnAimControll::OnStart() {
     pe::Image* centre = newAim.Get();
-    if (!centre) return;
+    if (!PE_REQUIRE(centre, "VnAimControll: no centre aim image")) return;
     const auto& prefs = pe::Prefs::Main();
     if (const auto* sprite = Choice(aimSprite, prefs.GetInt("aimImage", 0), "aimImage"))
         centre->sprite = *sprite;

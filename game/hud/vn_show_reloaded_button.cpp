@@ -1,5 +1,6 @@
 #include "game/hud/vn_show_reloaded_button.h"
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/hud/hud_steps.h"
@@ -16,7 +17,7 @@ void VnShowReloadedButton::OnDisable() {
 
 void VnShowReloadedButton::ShowReloadButton(bool value) {
     pe::Object* button = reloadedButton.Get();
-    if (!button) return;
+    if (!PE_REQUIRE(button, "VnShowReloadedButton: no reload button")) return;
     const bool shown = value && hud::EnabledFor(enable.enableScope, weaponIndex);
     if (button->activeSelf() != shown) button->SetActive(shown);
 }

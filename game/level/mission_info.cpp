@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "game/level/vn_level_info.h"
 
@@ -37,9 +38,9 @@ void MissionInfo::ShowMission() {
     SetShown(trophyQuest, false);
     SetShown(gunQuest, false);
 
-    const VnLevelInfo::Missions* missions =
-        VnLevelInfo::instance ? VnLevelInfo::instance->Find(levelNum, missionNum) : nullptr;
-    if (!missions) return;
+    if (!PE_REQUIRE(VnLevelInfo::instance, "MissionInfo: no mission table in the scene")) return;
+    const VnLevelInfo::Missions* missions = VnLevelInfo::instance->Find(levelNum, missionNum);
+    if (!missions) return;  // a mission the table does not list: the rows stay hidden
     const Mission& m = missions->mission;
     for (std::size_t i = 0; i < animalsQuest.size(); ++i) {
         int32_t count = CountAt(m, static_cast<int>(i));

@@ -1,5 +1,6 @@
 #include "game/menus/loading_widgets.h"
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
@@ -12,7 +13,8 @@ void NULoadingLabel::OnStart() {
 
 void NULoadingLabel::OnUpdate() {
     pe::Label* label = text.Get();
-    if (!label || !label->enabled()) return;
+    if (!PE_REQUIRE(label, "NULoadingLabel: no label to animate")) return;
+    if (!label->enabled()) return;  // waiting for its translation
     if (timer <= Interval) {
         timer += time().deltaTime;
         return;
@@ -36,7 +38,7 @@ void NURotator::OnUpdate() {
     const float dt = time().unscaledDeltaTime;
     object().Rotate(SpeedVector * dt);
     pe::Image* image = irt.Get();
-    if (!image) return;
+    if (!image) return;  // a spinner without an image only turns
     if (value) {
         image->SetFillAmount(image->fillAmount() + speedFillUp * dt);
         value = image->fillAmount() < 1;

@@ -1,5 +1,6 @@
 #include "game/menus/vn_logic_loader.h"
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
@@ -11,8 +12,8 @@
 #include "game/level/levels.h"
 
 void VnLogicLoader::OnStart() {
-    const Levels::Level* record =
-        Levels::instance ? Levels::instance->At(VnGameSetting::ThisLevel()) : nullptr;
+    if (!PE_REQUIRE(Levels::instance, "VnLogicLoader: no level list in the scene")) return;
+    const Levels::Level* record = Levels::instance->At(VnGameSetting::ThisLevel());
     if (!record) {
         pe::Log::Error(pe::Fmt("VnLogicLoader: no level record {}; the level's interface is not created",
                                VnGameSetting::ThisLevel()));

@@ -1,5 +1,6 @@
 #include "game/weapons/switch_controls.h"
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
@@ -27,7 +28,7 @@ void SwitchControls::OnUpdate() {
     // The menu's screens (pause, results) lie under the touch interface: it steps aside while they show.
     pe::Object* gui = MobileGUI.Get();
     auto* group = gui ? gui->GetComponent<pe::CanvasGroup>() : nullptr;
-    if (!group) return;
+    if (!PE_REQUIRE(group, "SwitchControls: no touch interface with a canvas group")) return;
     const HuntMenu* menu = HuntMenu::Instance.Get();
     const bool playing = !menu || menu->State() == NGameMenuState::Normal;
     group->alpha = playing ? 1.0f : 0.0f;

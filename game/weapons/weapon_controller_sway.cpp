@@ -2,6 +2,7 @@
 // the weapon camera's move between its rest pose and the aiming pose.
 #include <cmath>
 
+#include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
@@ -70,7 +71,7 @@ void WeaponController::Sway(float dt) {
 
 void WeaponController::MoveWeaponCamera() {
     pe::Object* camera = position.WeaponCam.Get();
-    if (!camera) return;
+    if (!PE_REQUIRE(camera, "WeaponController: no weapon camera (\"WeaponCamera\") in the scene")) return;
     pe::Object* zoomPose = position.ZoomPos.Get();
     if (Zooming && zoomPose && st != GunState::bolt && st != GunState::reload) {
         const pe::Vec3 goal = zoomPose->position();

@@ -187,7 +187,11 @@ TEST(WeaponDisplays, HearTheHubOnlyWhileEnabled) {
          [] { ChooseWeapon(3); },
          [](pe::Component& c) { return static_cast<VnZoomButton&>(c).weaponIndex == 3; }},
         {"VnShowReloadedButton",
-         [](pe::Scene& s) -> pe::Component& { return s.Create("C").AddComponent<VnShowReloadedButton>(); },
+         [](pe::Scene& s) -> pe::Component& {
+             auto& shower = s.Create("C").AddComponent<VnShowReloadedButton>();
+             shower.reloadedButton = &s.Create("Reload");
+             return shower;
+         },
          [] { ChooseWeapon(3); },
          [](pe::Component& c) { return static_cast<VnShowReloadedButton&>(c).weaponIndex == 3; }},
         {"VnZoomSlider",
