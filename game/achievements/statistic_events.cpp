@@ -6,7 +6,7 @@
 #include "engine/core/prefs.h"
 #include "game/animals/animals_logic.h"
 #include "game/core/hunt_menu.h"
-#include "game/level/vn_game_logics.h"
+#include "game/core/mission_scoring.h"
 
 namespace {
 void Add(const std::string& key, int32_t amount) {
@@ -17,7 +17,7 @@ void Add(const std::string& key, int32_t amount) {
 
 void StatisticEvents::OnChooteWeapon(int32_t weaponIndex) {
     const std::string key = std::to_string(weaponIndex);
-    if (VnGameLogics::instance) VnGameLogics::instance->Scoring(key, 1);
+    if (MissionScoring::Instance) MissionScoring::Instance->Scoring(key, 1);
     Add(key, 1);
 }
 
@@ -26,11 +26,11 @@ void StatisticEvents::OnShot() { Add("shot", 1); }
 void StatisticEvents::OnHit() { Add("onhit", 1); }
 
 void StatisticEvents::Miss() {
-    if (VnGameLogics::instance) VnGameLogics::instance->Scoring("miss", -10);
+    if (MissionScoring::Instance) MissionScoring::Instance->Scoring("miss", -10);
 }
 
 void StatisticEvents::SetSkins(VnAnimalsLogic& animal) {
-    VnGameLogics* logics = VnGameLogics::instance.Get();
+    MissionScoring* logics = MissionScoring::Instance.Get();
     if (!logics) return;
     const std::string& name = animal.object().name;
     logics->Scoring("skin", 1);

@@ -11,7 +11,10 @@
 #include "game/animals/animals_logic.h"
 #include "game/core/hunt_menu.h"
 
-void Vn_Danger::OnCreate() { instance = this; }
+void Vn_Danger::OnCreate() {
+    instance = this;
+    DangerIndicator::Instance = this;
+}
 
 void Vn_Danger::OnStart() { camera.Reset(pe::Camera::Main(world())); }
 
