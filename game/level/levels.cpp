@@ -14,6 +14,7 @@ const Levels::Level* Levels::At(int index) const {
 
 void Levels::OnCreate() {
     KeepFirstInstance(instance.get(), *this);
+    LevelList::Instance = instance.Get();
     VnGameSetting::ReadPrefs();
 }
 
@@ -25,4 +26,9 @@ void Levels::LoadLevel() {
         return;
     }
     CustomLevelLoader::LoadLevel(current->map);
+}
+
+const std::string* Levels::LogicInterfaceName(int index) const {
+    const Level* record = At(index);
+    return record ? &record->LogicInterfaceName : nullptr;
 }

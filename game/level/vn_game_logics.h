@@ -13,9 +13,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
+#include "game/core/mission.h"
 #include "game/core/mission_scoring.h"
 #include "game/core/state/world_static.h"
-#include "game/level/mission.h"
 #include "game/level/vn_level_info.h"
 
 namespace pe {
