@@ -7,7 +7,7 @@
 #include "game/core/hunt_menu.h"
 #include "game/core/hunt_statistics.h"
 #include "game/core/hunted_animal.h"
-#include "game/level/vn_game_logics.h"
+#include "game/core/mission_scoring.h"
 
 namespace {
 void Add(const std::string& key, int32_t amount) {
@@ -31,7 +31,7 @@ WorldStatic<const HuntStatistics*> HuntStatistics::instance{&kStatisticsReports}
 
 void StatisticEvents::OnChooteWeapon(int32_t weaponIndex) {
     const std::string key = std::to_string(weaponIndex);
-    if (VnGameLogics::instance) VnGameLogics::instance->Scoring(key, 1);
+    if (MissionScoring::Instance) MissionScoring::Instance->Scoring(key, 1);
     Add(key, 1);
 }
 
@@ -40,11 +40,11 @@ void StatisticEvents::OnShot() { Add("shot", 1); }
 void StatisticEvents::OnHit() { Add("onhit", 1); }
 
 void StatisticEvents::Miss() {
-    if (VnGameLogics::instance) VnGameLogics::instance->Scoring("miss", -10);
+    if (MissionScoring::Instance) MissionScoring::Instance->Scoring("miss", -10);
 }
 
 void StatisticEvents::SetSkins(HuntedAnimal& animal) {
-    VnGameLogics* logics = VnGameLogics::instance.Get();
+    MissionScoring* logics = MissionScoring::Instance.Get();
     if (!logics) return;  // a rifle hunt keeps no mission score
     const std::string& name = animal.object().name;
     logics->Scoring("skin", 1);

@@ -14,11 +14,11 @@
 #include "game/animals/hit_zone.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/useable.h"
-#include "game/camera/vn_danger.h"
 #include "game/core/achievement_events.h"
 #include "game/core/camera_shake.h"
+#include "game/core/danger_indicator.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
-#include "game/level/vn_game_logics.h"
+#include "game/core/mission_scoring.h"
 
 const char* VnAnimalsStateName(VnAnimalsLogic::State state) {
     static const char* names[] = {"Normal", "Escape", "Attack", "AttackAnimals", "Damage", "Death"};
@@ -91,7 +91,7 @@ void VnAnimalsLogic::ReportDeathOnce() {
         auto& list = VnDogControll::instance->targetsAttack;
         std::erase_if(list, [node](const pe::Ref<pe::Object>& r) { return r.Get() == node; });
     }
-    if (VnGameLogics::instance) VnGameLogics::instance->Scoring(key, 1);
+    if (MissionScoring::Instance) MissionScoring::Instance->Scoring(key, 1);
     death = true;
 }
 
@@ -103,7 +103,8 @@ void VnAnimalsLogic::ShowCarcass() {
 
 void VnAnimalsLogic::DeathAchievements() {
     if (!AchievementEvents::instance) return;  // achievements are optional: not every game keeps them
-    if (Vn_Danger::instance && !Vn_Danger::instance->Danger) AchievementEvents::instance->Event("danger", 1);
+    if (DangerIndicator::Instance && !DangerIndicator::Instance->InDanger())
+        AchievementEvents::instance->Event("danger", 1);
     AchievementEvents::instance->Event(object().name, 1);
 }
 

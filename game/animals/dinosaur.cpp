@@ -8,7 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/rigidbody.h"
-#include "game/level/vn_points.h"
+#include "game/core/wander_points.h"
 
 VnDinosaur::VnDinosaur() {
     ExposeOperation("OnNormal", [this](std::string_view) { OnNormal(); });
@@ -28,8 +28,8 @@ void VnDinosaur::MoveSpeedTowards(float wanted) {
 }
 
 void VnDinosaur::ChooseRandomPoint() {
-    if (VnPoints::instance && !VnPoints::instance->points.empty())
-        target.SetPoint(VnPoints::instance->GetRandomPoint());
+    if (WanderPoints::Instance && WanderPoints::Instance->HasPoints())
+        target.SetPoint(WanderPoints::Instance->GetRandomPoint());
     else
         target.Clear();
 }

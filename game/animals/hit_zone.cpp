@@ -8,7 +8,7 @@
 #include "engine/physics/physics.h"
 #include "game/animals/animals_logic.h"
 #include "game/core/achievement_events.h"
-#include "game/level/vn_game_logics.h"
+#include "game/core/mission_scoring.h"
 
 void VnHitZone::PlayImpactEffect(const pe::RaycastHit& hit) {
     if (!impactEffect) return;
@@ -29,7 +29,7 @@ void VnHitZone::HitAnimalsLogic(const pe::RaycastHit& hit, const pe::Vec3& direc
     if (!animal || !animal->enabled() || animal->IsDead()) return;
     if (headshotPopup) {
         scene().Instantiate(*headshotPopup, object().position(), object().rotation());
-        if (VnGameLogics::instance) VnGameLogics::instance->Scoring("Headshot", 1);
+        if (MissionScoring::Instance) MissionScoring::Instance->Scoring("Headshot", 1);
         // "AllHeadshot" counts head-shot kills, once each, in the death statistics; a wound is none.
         headshot = true;
     }

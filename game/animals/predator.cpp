@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/nav/nav_agent.h"
 #include "game/animals/vn_damage.h"
-#include "game/camera/vn_danger.h"
+#include "game/core/danger_indicator.h"
 #include "game/core/hunt_menu.h"
 
 namespace {
@@ -34,7 +34,7 @@ void VnPredator::Master() {
     if (state == State::Escape) Escape();
     if (state == State::Attack) {
         Attack();
-        if (Vn_Danger::instance) Vn_Danger::instance->SetDanger(true, AgentNode());
+        if (DangerIndicator::Instance) DangerIndicator::Instance->SetDanger(true, AgentNode());
     }
     if (state == State::Normal) Extraction();
 }

@@ -10,7 +10,7 @@
 #include "engine/math/math.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
-#include "game/weapons/gun_handdle.h"
+#include "game/core/gun_holder.h"
 
 Useable::Useable() {
     ExposeOperation("OnUse", [this](std::string_view) { OnUse(); });
@@ -38,9 +38,9 @@ void Useable::OnEnable() {
 }
 
 void Useable::OnGUI() {
-    if (hidden || !GunHanddle::instance || world().time().timeScale <= 0) return;
+    if (hidden || !GunHolder::Instance || world().time().timeScale <= 0) return;
     const pe::Vec3 here = object().position();
-    const float d = glm::length(GunHanddle::instance->object().position() - here);
+    const float d = glm::length(GunHolder::Instance->object().position() - here);
     if (d >= Radius) {
         k = false;
         return;

@@ -8,10 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/animals/zombie_control.h"
-#include "game/level/vn_game_logic.h"
+#include "game/core/survival_play.h"
 
 namespace {
-bool ModeEnded() { return VnGameLogic::instance && VnGameLogic::instance->gameEnd; }
+bool ModeEnded() { return SurvivalPlay::Instance && SurvivalPlay::Instance->Ended(); }
 }  // namespace
 
 VnDamageControll::VnDamageControll() {
@@ -65,6 +65,6 @@ void VnDamageControll::HealthBar() {
 
 void VnDamageControll::OnLoss() {
     if (ModeEnded()) return;
-    if (VnGameLogic::instance) VnGameLogic::instance->GameLoss();
+    if (SurvivalPlay::Instance) SurvivalPlay::Instance->GameLoss();
     if (audio.source && audio.death) audio.source->PlayOneShot(audio.death);
 }

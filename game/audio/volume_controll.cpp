@@ -9,7 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "game/camera/vn_danger.h"
+#include "game/core/danger_indicator.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/user_settings.h"
 
@@ -87,8 +87,8 @@ void VolumeControll::OnUpdate() {
     }
     Set("MusicValue", musicLevel);
 
-    if (Vn_Danger::instance) {
-        actionValue = Vn_Danger::instance->Danger ? -0.1f : -79.9f;
+    if (DangerIndicator::Instance) {
+        actionValue = DangerIndicator::Instance->InDanger() ? -0.1f : -79.9f;
         Set("ActionValue", actionValue);
     }
 

@@ -8,9 +8,9 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/core/bullet_flight.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/hunt_menu.h"
-#include "game/weapons/weapon_controller.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ Vn_Bullet::Vn_Bullet() {
 
 void Vn_Bullet::OnStart() {
     camera.clear();
-    if (auto* weapon = object().GetComponentInParent<WeaponController>(true)) {
-        AddCameraObject(camera, weapon->WeaponCamera.Get());
-        AddCameraObject(camera, weapon->NormalCamera.Get());
+    if (auto* weapon = object().GetComponentInParent<FirearmCameras>(true)) {
+        AddCameraObject(camera, weapon->WeaponViewCamera());
+        AddCameraObject(camera, weapon->NormalViewCamera());
     }
     // The weapon may not have looked for its cameras yet; they are found by the same names.
     if (camera.empty()) {

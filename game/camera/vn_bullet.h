@@ -13,12 +13,13 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics_world.h"
+#include "game/core/bullet_flight.h"
 
 namespace pe {
 class Object;
 }
 
-class Vn_Bullet : public pe::Component {
+class Vn_Bullet : public BulletFlight {
   public:
     enum class TypeAcktion : int32_t { FlyingPastTheCamera = 0, CameraTracking = 1, SlowMotion = 2 };
 
@@ -55,7 +56,7 @@ class Vn_Bullet : public pe::Component {
     // Starts a flight in a mode drawn at random, or does nothing when the hit distance lies outside the
     // bullet model's range (the shot then plays as without slow motion). `direction` is the bullet speed.
     void FlightBullets(const pe::RaycastHit& hited, float direction, pe::Object* muzzle,
-                       pe::Object* hitTarget);
+                       pe::Object* hitTarget) override;
     // The same in a chosen mode; returns false when no flight starts.
     bool FlightBullets(TypeAcktion mode, const pe::RaycastHit& hited, float direction, pe::Object* muzzle,
                        pe::Object* hitTarget);

@@ -11,7 +11,10 @@
 #include "game/core/hunt_menu.h"
 #include "game/core/hunted_animal.h"
 
-void Vn_Danger::OnCreate() { instance = this; }
+void Vn_Danger::OnCreate() {
+    instance = this;
+    DangerIndicator::Instance = this;
+}
 
 void Vn_Danger::OnStart() { camera.Reset(pe::Camera::Main(world())); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/danger_indicator.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
@@ -14,7 +15,7 @@ class Image;
 class Object;
 }  // namespace pe
 
-class Vn_Danger : public pe::Component {
+class Vn_Danger : public DangerIndicator {
   public:
     static constexpr float kDangerSeconds = 10;
 
@@ -36,7 +37,8 @@ class Vn_Danger : public pe::Component {
 
     // Called every frame by an attacking predator. Only a new target changes anything: a repeated call
     // for the same one leaves the countdown running.
-    void SetDanger(bool value, pe::Object* dan);
+    void SetDanger(bool value, pe::Object* dan) override;
+    bool InDanger() const override { return Danger; }
 
     void OnCreate() override;
     void OnStart() override;

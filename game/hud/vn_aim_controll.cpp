@@ -12,7 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/hud/hud_steps.h"
+#include "game/core/hud_steps.h"
 
 namespace {
 

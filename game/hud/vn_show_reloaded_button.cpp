@@ -3,7 +3,7 @@
 #include "engine/core/check.h"
 #include "engine/core/object.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
-#include "game/hud/hud_steps.h"
+#include "game/core/hud_steps.h"
 
 void VnShowReloadedButton::OnEnable() {
     VnWeaponEventAggregator::weaponReloadEvent.Add(this, &VnShowReloadedButton::ShowReloadButton);

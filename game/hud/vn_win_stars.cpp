@@ -2,10 +2,10 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
-#include "game/level/vn_game_logics.h"
+#include "game/core/mission_scoring.h"
 
 void VnWinStars::OnEnable() {
-    const VnGameLogics* mission = VnGameLogics::instance.Get();
+    const MissionScoring* mission = MissionScoring::Instance.Get();
     const int32_t earned = mission ? mission->EarnedStars() : 0;
     for (std::size_t i = 0; i < stars.size(); ++i)
         if (pe::Image* star = stars[i].Get()) {

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
-#include "game/hud/hud_steps.h"
+#include "game/core/hud_steps.h"
 
 namespace {
 // The hub's event carries a bool; the overload set needs the one-argument member named.

@@ -5,8 +5,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/gun_holder.h"
 #include "game/core/vn_game_setting.h"
-#include "game/weapons/fps_input_mobile_controller.h"
 
 void VnZoomSlider::OnEnable() {
     VnWeaponEventAggregator::chooseWeaponEvent.Add(this, &VnZoomSlider::ShowZoomButton);
@@ -44,7 +44,7 @@ void VnZoomSlider::Swich(int32_t i) {
     if (i >= 0 && i < static_cast<int32_t>(zoomButton.size()))
         if (pe::Button* button = zoomButton[static_cast<std::size_t>(i)].Get())
             target.Reset(&button->object());
-    FPSInputMobileController::ZoomAdjust(i);
+    if (GunHolder* holder = GunHolder::TouchControlled.Get()) holder->ZoomAdjust(i);
 }
 
 void VnZoomSlider::ZoomDelta(int32_t plus) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/zoom_steps.h"
 
 namespace pe {
 class Button;
@@ -14,7 +15,7 @@ class Label;
 class Object;
 }  // namespace pe
 
-class VnZoomSlider : public pe::Component {
+class VnZoomSlider : public ZoomSteps {
   public:
     // Design units a frame.
     static constexpr float kSliderStep = 7.5f;
@@ -36,7 +37,7 @@ class VnZoomSlider : public pe::Component {
     // Selects step `i`: the marker goes to its button and the weapon takes that magnification.
     void Swich(int32_t i);
     // One step up (plus > 0) or down, within the steps of the weapon in hand; at either end nothing changes.
-    void ZoomDelta(int32_t plus);
+    void ZoomDelta(int32_t plus) override;
     // Shows the buttons of weapon `index`'s steps and hides the others.
     void ShowZoomButton(int32_t index);
 

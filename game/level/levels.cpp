@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/core/keep_first.h"
+#include "game/core/scene_loads.h"
 #include "game/core/vn_game_setting.h"
-#include "game/menus/custom_level_loader.h"
 
 int32_t Levels::ThisMap() { return VnGameSetting::Map(); }
 
@@ -14,6 +14,7 @@ const Levels::Level* Levels::At(int index) const {
 
 void Levels::OnCreate() {
     KeepFirstInstance(instance.get(), *this);
+    LevelList::Instance = instance.Get();
     VnGameSetting::ReadPrefs();
 }
 
@@ -24,5 +25,13 @@ void Levels::LoadLevel() {
                                VnGameSetting::ThisLevel(), level.size()));
         return;
     }
-    CustomLevelLoader::LoadLevel(current->map);
+    if (SceneLoads* loads = world().Service<SceneLoads>())
+        loads->LoadScene(current->map);
+    else
+        pe::Log::Error("Levels: no scene loader is bound to this world; nothing is loaded");
+}
+
+const std::string* Levels::LogicInterfaceName(int index) const {
+    const Level* record = At(index);
+    return record ? &record->LogicInterfaceName : nullptr;
 }

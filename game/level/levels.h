@@ -10,9 +10,10 @@
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
+#include "game/core/level_tables.h"
 #include "game/core/state/world_static.h"
 
-class Levels : public pe::Component {
+class Levels : public LevelList {
   public:
     struct InfoAnimals {
         std::string Name = "animal";
@@ -44,6 +45,7 @@ class Levels : public pe::Component {
     static int32_t ThisMap();
     // The level at `index`, or nullptr when the list has none there.
     const Level* At(int index) const;
+    const std::string* LogicInterfaceName(int index) const override;
 
     // The first list becomes the kept one; a later copy removes its own object (its data is the same).
     // Either way the progress store is read again.

@@ -5,8 +5,9 @@
 #include "engine/core/ref.h"
 #include "game/core/player_death.h"
 #include "game/core/state/world_static.h"
+#include "game/core/survival_play.h"
 
-class VnGameLogic : public pe::Component {
+class VnGameLogic : public SurvivalPlay {
   public:
     static inline WorldStatic<pe::Ref<VnGameLogic>> instance;
 
@@ -15,10 +16,14 @@ class VnGameLogic : public pe::Component {
     bool gameEnd = false;
 
     VnGameLogic();
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        instance = this;
+        SurvivalPlay::Instance = this;
+    }
 
     // The player was killed; ignored once play has ended.
-    void GameLoss();
+    void GameLoss() override;
+    bool Ended() const override { return gameEnd; }
     // The loss screen.
     void On_Loss();
 

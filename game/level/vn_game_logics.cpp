@@ -11,11 +11,11 @@
 #include "engine/ui/widget.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/hunt_result_screen.h"
 #include "game/core/hunted_animal.h"
 #include "game/core/sounds.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
-#include "game/menus/vn_template_ui.h"
 
 namespace {
 bool MenuIn(NGameMenuState state) { return HuntMenu::Instance && HuntMenu::Instance->State() == state; }
@@ -58,6 +58,7 @@ VnGameLogics::VnGameLogics() {
 
 void VnGameLogics::OnCreate() {
     instance = this;
+    MissionScoring::Instance = this;
     if (const VnLevelInfo::Missions* entry = VnLevelInfo::CurrentMission()) {
         current_ = *entry;
         mission = entry->mission;
@@ -277,5 +278,5 @@ void VnGameLogics::StarCount() {
     const int32_t stars = EarnedStars();
     const std::string key = VnGameSetting::GetStarsName();
     if (VnGameSetting::GetStars(key) < stars) VnGameSetting::SetStars(key, stars);
-    if (VnTemplateUI::instance) VnTemplateUI::instance->ActivateNextLevel();
+    if (HuntResultScreen::Instance) HuntResultScreen::Instance->ActivateNextLevel();
 }

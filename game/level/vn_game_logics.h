@@ -13,8 +13,9 @@
 #include "engine/core/routine.h"
 #include "engine/core/template.h"
 #include "engine/ui/image.h"
+#include "game/core/mission.h"
+#include "game/core/mission_scoring.h"
 #include "game/core/state/world_static.h"
-#include "game/level/mission.h"
 #include "game/level/vn_level_info.h"
 
 namespace pe {
@@ -23,7 +24,7 @@ class Label;
 class Object;
 }  // namespace pe
 
-class VnGameLogics : public pe::Component {
+class VnGameLogics : public MissionScoring {
   public:
     struct Timer {
         pe::Ref<pe::Label> Label;
@@ -72,7 +73,7 @@ class VnGameLogics : public pe::Component {
     VnGameLogics();
 
     // Adds `value` to every goal with a positive count whose key is exactly `key`.
-    void Scoring(const std::string& key, int32_t value);
+    void Scoring(const std::string& key, int32_t value) override;
     // The exit door: true when the player reaches it.
     void PickUpDoor(bool value);
     void TimeOver();
@@ -83,7 +84,7 @@ class VnGameLogics : public pe::Component {
     int32_t RequiredGoals() const;
     // The stars the mission earns now: 3, 2 or 1 by the time left, plus the bonus stars of done goals, at
     // most 5.
-    int32_t EarnedStars() const;
+    int32_t EarnedStars() const override;
 
     void OnCreate() override;
     void OnStart() override;

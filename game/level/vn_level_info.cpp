@@ -18,4 +18,14 @@ const VnLevelInfo::Missions* VnLevelInfo::CurrentMission() {
     return instance ? instance->Current() : nullptr;
 }
 
-void VnLevelInfo::OnCreate() { KeepFirstInstance(instance.get(), *this); }
+std::optional<MissionBrief> VnLevelInfo::CurrentBrief() const {
+    const Missions* m = Current();
+    if (!m) return std::nullopt;
+    return MissionBrief{&m->mission, m->parametersLevel.skin, m->parametersLevel.money,
+                        static_cast<bool>(m->trophyObject.trophyObject)};
+}
+
+void VnLevelInfo::OnCreate() {
+    KeepFirstInstance(instance.get(), *this);
+    MissionTable::Instance = instance.Get();
+}

@@ -8,10 +8,11 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
+#include "game/core/level_tables.h"
+#include "game/core/mission.h"
 #include "game/core/state/world_static.h"
-#include "game/level/mission.h"
 
-class VnLevelInfo : public pe::Component {
+class VnLevelInfo : public MissionTable {
   public:
     struct ParametersLevel {
         int32_t time = 0;         // minutes
@@ -48,6 +49,7 @@ class VnLevelInfo : public pe::Component {
     const Missions* Current() const;
     // The same through the kept table; nullptr when there is none.
     static const Missions* CurrentMission();
+    std::optional<MissionBrief> CurrentBrief() const override;
 
     void OnCreate() override;
 };

@@ -6,15 +6,20 @@
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "game/core/state/world_static.h"
+#include "game/core/wander_points.h"
 
-class VnPoints : public pe::Component {
+class VnPoints : public WanderPoints {
   public:
     static inline WorldStatic<pe::Ref<VnPoints>> instance;
 
     std::vector<pe::Vec3> points;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        instance = this;
+        WanderPoints::Instance = this;
+    }
+    bool HasPoints() const override { return !points.empty(); }
     // A uniformly random waypoint; the scene must supply at least one (without any, the origin and an
     // error line).
-    pe::Vec3 GetRandomPoint();
+    pe::Vec3 GetRandomPoint() override;
 };

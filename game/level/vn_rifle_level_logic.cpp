@@ -13,13 +13,13 @@
 #include "engine/ui/widget.h"
 #include "game/core/events/vn_event_aggregator.h"
 #include "game/core/hunt_menu.h"
+#include "game/core/hunt_result_screen.h"
 #include "game/core/mission_rewards.h"
 #include "game/core/sounds.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/countdown_text.h"
 #include "game/level/levels.h"
 #include "game/level/pointer.h"
-#include "game/menus/vn_template_ui.h"
 
 namespace {
 bool MenuIn(NGameMenuState state) { return HuntMenu::Instance && HuntMenu::Instance->State() == state; }
@@ -46,7 +46,15 @@ VnRifleLevelLogic::VnRifleLevelLogic() {
     ExposeOperation("Blood", [this](std::string_view) { Blood(); });
 }
 
-void VnRifleLevelLogic::OnCreate() { instance = this; }
+void VnRifleLevelLogic::OnCreate() {
+    instance = this;
+    RifleHunt::Instance = this;
+}
+
+void VnRifleLevelLogic::PlayerKilled() {
+    SetState(GameState::loss);
+    Blood();
+}
 
 void VnRifleLevelLogic::OnEnable() {
     VnEventAggregator::exp.Add(this, &VnRifleLevelLogic::Exp);
@@ -167,8 +175,7 @@ void VnRifleLevelLogic::CountdownStep() {
         // Exactly 0 stops the countdown, so the loss is entered once.
         timeInSecondsP = 0;
         SetState(GameState::loss);
-        if (VnTemplateUI::instance && VnTemplateUI::instance->timeLabel)
-            VnTemplateUI::instance->timeLabel->SetActive(true);
+        if (HuntResultScreen::Instance) HuntResultScreen::Instance->ShowTimeOver();
         pe::Log::Info("OnLoss");
     }
 }
@@ -221,7 +228,7 @@ void VnRifleLevelLogic::Win() {
     huntEnded_ = true;
     SavePrefs();
     if (HuntMenu::Instance) HuntMenu::Instance->OnWon();
-    if (VnTemplateUI::instance) VnTemplateUI::instance->WinEnabled();
+    if (HuntResultScreen::Instance) HuntResultScreen::Instance->WinEnabled();
     PlaySound("win");
 }
 
@@ -229,6 +236,6 @@ void VnRifleLevelLogic::Loss() {
     if (huntEnded_) return;
     huntEnded_ = true;
     if (HuntMenu::Instance) HuntMenu::Instance->OnLost();
-    if (VnTemplateUI::instance) VnTemplateUI::instance->LossEnabled();
+    if (HuntResultScreen::Instance) HuntResultScreen::Instance->LossEnabled();
     PlaySound("lose");
 }

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
+#include "game/core/rifle_hunt.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
@@ -22,7 +23,7 @@ class TweenPosition;
 class Levels;
 class Pointer;
 
-class VnRifleLevelLogic : public pe::Component {
+class VnRifleLevelLogic : public RifleHunt {
   public:
     enum class GameState : int32_t { normal = 0, pause = 1, win = 2, loss = 3 };
 
@@ -78,6 +79,8 @@ class VnRifleLevelLogic : public pe::Component {
     void onNormal() { SetState(GameState::normal); }
     // The blood overlay turns opaque red and fades towards alphaColor.
     void Blood();
+    // The loss, then the blood overlay.
+    void PlayerKilled() override;
 
     // Listeners of the level event hub.
     void Coin(int32_t value);

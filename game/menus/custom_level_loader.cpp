@@ -5,19 +5,22 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/text_table.h"
+#include "game/core/scene_loads.h"
 #include "game/core/vn_game_setting.h"
 #include "game/menus/interstitial.h"
 #include "game/menus/n_menu.h"
 
 namespace {
 
-// Lives as long as the bound world: its end ends the binding.
-class LoaderBinding final : public pe::WorldService {
+// Lives as long as the bound world: its end ends the binding. The world's own subsystems load scenes
+// through it.
+class LoaderBinding final : public SceneLoads {
   public:
     explicit LoaderBinding(pe::World& world) : world_(world) {}
     ~LoaderBinding() override {
         if (CustomLevelLoader::BoundWorld() == &world_) CustomLevelLoader::Bind(nullptr);
     }
+    void LoadScene(const std::string& sceneName) override { CustomLevelLoader::LoadLevel(sceneName); }
 
   private:
     pe::World& world_;
@@ -32,7 +35,8 @@ CustomLevelLoader::CustomLevelLoader() {
 
 void CustomLevelLoader::Bind(pe::World* world) {
     world_ = world;
-    if (world && !world->Service<LoaderBinding>()) world->AddService(std::make_unique<LoaderBinding>(*world));
+    if (world && !world->Service<SceneLoads>())
+        world->AddService<SceneLoads>(std::make_unique<LoaderBinding>(*world));
 }
 
 void CustomLevelLoader::LoadLevel(const std::string& sceneName) {

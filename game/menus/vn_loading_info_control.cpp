@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/core/level_tables.h"
+#include "game/core/mission.h"
 #include "game/core/text_table.h"
 #include "game/core/vn_game_setting.h"
-#include "game/level/mission.h"
-#include "game/level/vn_level_info.h"
 
 namespace {
 
@@ -40,28 +40,29 @@ void VnLoadingInfoControl::OnStart() {
     SetShown(trophyQuest, false);
     if (gunQuest) gunQuest->object().SetActive(false);
 
-    const VnLevelInfo::Missions* missions = VnLevelInfo::CurrentMission();
+    const std::optional<MissionBrief> missions =
+        MissionTable::Instance ? MissionTable::Instance->CurrentBrief() : std::nullopt;
     if (!missions) {
         pe::Log::Error(pe::Fmt(
             "VnLoadingInfoControl: no mission {} in location {}; the briefing shows no goals", level, map));
     } else {
-        const Mission& m = missions->mission;
+        const Mission& m = *missions->goals;
         for (std::size_t i = 0; i < animalsQuest.size(); ++i) {
             const int32_t count = CountAt(m, static_cast<int>(i));
             if (count <= 0) continue;
             SetShown(animalsQuest[i], true);
             if (i < animalsText.size()) SetText(animalsText[i], std::to_string(count));
         }
-        if (missions->parametersLevel.skin > 0) {
+        if (missions->skins > 0) {
             SetShown(skinQuest, true);
-            SetText(skinText, std::to_string(missions->parametersLevel.skin));
+            SetText(skinText, std::to_string(missions->skins));
         }
         if (const int32_t headshots = CountAt(m, kHeadshotTaskSlot); headshots > 0) {
             SetShown(headshotQuest, true);
             SetText(headshotText, std::to_string(headshots));
         }
         if (CountAt(m, kMissTaskSlot) > 0) SetShown(missQuest, true);
-        if (missions->trophyObject.trophyObject) SetShown(trophyQuest, true);
+        if (missions->trophy) SetShown(trophyQuest, true);
         // The last weapon goal in use decides the picture.
         for (int w = 0; w < kWeaponTaskSlots; ++w) {
             if (CountAt(m, kFirstWeaponTaskSlot + w) <= 0 || !gunQuest) continue;
@@ -69,7 +70,7 @@ void VnLoadingInfoControl::OnStart() {
             if (w < static_cast<int>(gunSprite.size()))
                 gunQuest->sprite = gunSprite[static_cast<std::size_t>(w)];
         }
-        SetText(award, std::to_string(missions->parametersLevel.money));
+        SetText(award, std::to_string(missions->reward));
     }
     if (background && map >= 0 && map < static_cast<int32_t>(locSprite.size()))
         background->sprite = locSprite[static_cast<std::size_t>(map)];

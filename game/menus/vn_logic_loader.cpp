@@ -8,18 +8,18 @@
 #include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
+#include "game/core/level_tables.h"
 #include "game/core/vn_game_setting.h"
-#include "game/level/levels.h"
 
 void VnLogicLoader::OnStart() {
-    if (!PE_REQUIRE(Levels::instance, "VnLogicLoader: no level list in the scene")) return;
-    const Levels::Level* record = Levels::instance->At(VnGameSetting::ThisLevel());
-    if (!record) {
+    if (!PE_REQUIRE(LevelList::Instance, "VnLogicLoader: no level list in the scene")) return;
+    const std::string* interfaceName = LevelList::Instance->LogicInterfaceName(VnGameSetting::ThisLevel());
+    if (!interfaceName) {
         pe::Log::Error(pe::Fmt("VnLogicLoader: no level record {}; the level's interface is not created",
                                VnGameSetting::ThisLevel()));
         return;
     }
-    const std::string path = kInterfaceFolder + record->LogicInterfaceName;
+    const std::string path = kInterfaceFolder + *interfaceName;
     auto tmpl = world().resources().Load<pe::Template>(path);
     if (!tmpl) {
         pe::Log::Error(pe::Fmt(

@@ -32,3 +32,7 @@ void VnTemplateUI::ActivateNextLevel() {
         if (auto* button = nextLevelButton->GetComponent<pe::Button>()) button->interactable = enough;
     SetShown(needMoreStarsFlag, !enough);
 }
+
+void VnTemplateUI::ShowTimeOver() {
+    if (timeLabel) timeLabel->SetActive(true);
+}

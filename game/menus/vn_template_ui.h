@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/hunt_result_screen.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
@@ -14,7 +15,7 @@ class Object;
 }
 class Levels;
 
-class VnTemplateUI : public pe::Component {
+class VnTemplateUI : public HuntResultScreen {
   public:
     static inline WorldStatic<pe::Ref<VnTemplateUI>> instance;
 
@@ -26,15 +27,20 @@ class VnTemplateUI : public pe::Component {
     std::vector<std::string> playerPref;
     int32_t mission = 0;  // the mission index when the hunt started
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override {
+        instance = this;
+        HuntResultScreen::Instance = this;
+    }
     void OnStart() override;
 
     // Shows the win panel (hides it when this component is disabled), hides the in-game menu's play-back
     // button and the ammunition backdrop.
-    void WinEnabled();
+    void WinEnabled() override;
     // Shows the loss panel (hidden when this component is disabled) and hides the ammunition backdrop.
-    void LossEnabled();
+    void LossEnabled() override;
     // The next mission needs 3 stars per mission played so far in this location: below that the button
     // stops taking clicks and the "more stars" flag shows.
-    void ActivateNextLevel();
+    void ActivateNextLevel() override;
+    // Shows the time-over label when there is one.
+    void ShowTimeOver() override;
 };

@@ -7,7 +7,7 @@
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/hunt_menu.h"
 #include "game/core/prefs_helper.h"
-#include "game/hud/vn_zoom_slider.h"
+#include "game/core/zoom_steps.h"
 #include "game/weapons/gun_handdle.h"
 
 void FPSInputController::OnCreate() {
@@ -58,7 +58,7 @@ void FPSInputController::ActiveStep() {
     if (input->GetButtonDown("Fire2")) gun->Zoom();
     if (input->GetKeyDown(pe::Key::R)) gun->Reload();
     if (const float wheel = input->GetAxis("Mouse ScrollWheel"); wheel != 0) {
-        if (!slider) slider = scene().FindObjectOfType<VnZoomSlider>(true);
-        if (VnZoomSlider* s = slider.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
+        if (!slider) slider = scene().FindObjectOfType<ZoomSteps>(true);
+        if (ZoomSteps* s = slider.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
     }
 }

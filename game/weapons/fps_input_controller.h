@@ -9,14 +9,14 @@ namespace pe {
 class FirstPersonController;
 }
 class GunHanddle;
-class VnZoomSlider;
+class ZoomSteps;
 
 class FPSInputController : public pe::Component {
   public:
     pe::Ref<GunHanddle> gunHanddle;
     pe::Ref<pe::FirstPersonController> FPSmotor;
     // The magnification buttons the scroll wheel steps through; looked up in the scene when empty.
-    pe::Ref<VnZoomSlider> slider;
+    pe::Ref<ZoomSteps> slider;
     bool isInverted = false;  // "isInvertedMouse", read on the first frame
 
     // Boost while Left Shift is held.

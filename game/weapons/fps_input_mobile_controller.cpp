@@ -6,9 +6,10 @@
 #include "engine/kits/first_person_controller.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/gun_holder.h"
 #include "game/core/hunt_menu.h"
 #include "game/core/prefs_helper.h"
-#include "game/hud/vn_zoom_slider.h"
+#include "game/core/zoom_steps.h"
 #include "game/weapons/gun_handdle.h"
 
 namespace {
@@ -61,6 +62,7 @@ void FPSInputMobileController::OnCreate() {
     instance = this;
     FPSmotor = object().GetComponent<pe::FirstPersonController>();
     gunHanddle = object().GetComponent<GunHanddle>();
+    GunHolder::TouchControlled = gunHanddle.Get();
 }
 
 void FPSInputMobileController::Freeze() {
@@ -105,8 +107,8 @@ void FPSInputMobileController::DesktopButtons(const pe::Input& input) {
     if (input.GetKeyDown(pe::Key::R)) OnReload();
     // The wheel steps through the magnification buttons, as tapping them does.
     if (const float wheel = input.GetAxis("Mouse ScrollWheel"); wheel != 0) {
-        if (!slider_) slider_ = scene().FindObjectOfType<VnZoomSlider>(true);
-        if (VnZoomSlider* s = slider_.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
+        if (!slider_) slider_ = scene().FindObjectOfType<ZoomSteps>(true);
+        if (ZoomSteps* s = slider_.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
     }
     const bool run = input.GetKey(pe::Key::LeftShift);
     if (run != desktopRunning_) {

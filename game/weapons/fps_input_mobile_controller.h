@@ -17,7 +17,7 @@ class FirstPersonController;
 class Input;
 }  // namespace pe
 class GunHanddle;
-class VnZoomSlider;
+class ZoomSteps;
 
 class FPSInputMobileController : public pe::Component {
   public:
@@ -61,5 +61,5 @@ class FPSInputMobileController : public pe::Component {
     // Frames in which the look axes are ignored: parking the pointer must not turn the view.
     int lookHold_ = 0;
     bool desktopRunning_ = false;
-    pe::Ref<VnZoomSlider> slider_;  // found on the first wheel notch
+    pe::Ref<ZoomSteps> slider_;  // found on the first wheel notch
 };

@@ -85,7 +85,10 @@ void GunHanddle::SwitchGun() {
     }
 }
 
-void GunHanddle::OnCreate() { instance = this; }
+void GunHanddle::OnCreate() {
+    instance = this;
+    GunHolder::Instance = this;
+}
 
 void GunHanddle::OnStart() {
     const int32_t index = VnGameSetting::Gun();

@@ -8,12 +8,13 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
+#include "game/core/gun_holder.h"
 #include "game/core/state/world_static.h"
 
 class Weapon;
 class WeaponController;
 
-class GunHanddle : public pe::Component {
+class GunHanddle : public GunHolder {
   public:
     static constexpr const char* kWeaponFolder = "Prefabs/Weapon/";
 
@@ -40,7 +41,7 @@ class GunHanddle : public pe::Component {
     void Reload();
     void Run();
     void Walk();
-    void ZoomAdjust(int32_t delta);
+    void ZoomAdjust(int32_t delta) override;
     // The next weapon number (after the last, the first).
     void SwitchGun();
     // Puts weapon `index` in the player's hands, replacing the one held. An index without a template

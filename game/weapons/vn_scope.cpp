@@ -1,7 +1,7 @@
 #include "game/weapons/vn_scope.h"
 
 #include "game/core/events/vn_weapon_event_aggregator.h"
-#include "game/hud/hud_steps.h"
+#include "game/core/hud_steps.h"
 
 void VnScope::OnEnable() {
     VnWeaponEventAggregator::weaponZoomEvent.Add(this, &VnScope::PlayOscuramento);

@@ -10,13 +10,14 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "game/core/scope_blackout.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
 class CanvasGroup;
 }
 
-class VnScope : public pe::Component {
+class VnScope : public ScopeBlackout {
   public:
     struct Scope {
         std::vector<bool> enableScope;  // by weapon number
@@ -39,7 +40,7 @@ class VnScope : public pe::Component {
 
     // `zoom` is the previous zoom flag: false when the view has just entered the zoom. A weapon without a
     // scope zooms too (the crosshair fades), but never blacks out.
-    void PlayOscuramento(bool zoom);
+    void PlayOscuramento(bool zoom) override;
     // A new weapon starts unzoomed.
     void SetWeaponIndex(int32_t index);
     bool HasScope() const;

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "game/core/held_weapon.h"
 
-class Weapon : public pe::Component {
+class Weapon : public HeldWeapon {
   public:
     enum class GunState : int32_t { idle = 0, shot = 1, bolt = 2, reload = 3 };
 

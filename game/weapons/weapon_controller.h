@@ -14,6 +14,7 @@
 #include "engine/core/template.h"
 #include "engine/math/math.h"
 #include "engine/physics/physics_world.h"
+#include "game/core/bullet_flight.h"
 #include "game/core/events/channels.h"
 #include "game/core/state/world_static.h"
 #include "game/weapons/weapon.h"
@@ -24,9 +25,8 @@ class AudioSource;
 class FirstPersonController;
 class Object;
 }  // namespace pe
-class Vn_Bullet;
 
-class WeaponController : public Weapon {
+class WeaponController : public Weapon, public FirearmCameras {
   public:
     // The speed of every bullet, in units per game second.
     static constexpr float kBulletSpeed = 450;
@@ -87,7 +87,7 @@ class WeaponController : public Weapon {
     bool bolt = false;
     bool scope = false;
     bool chargeNumberCartridges = false;
-    pe::Ref<Vn_Bullet> Bullet;
+    pe::Ref<BulletFlight> Bullet;
     float noiseX = 0, noiseY = 0;
     float MouseSensitive = 2;
     float MouseSensitiveZoom = 0.25f;
@@ -109,6 +109,8 @@ class WeaponController : public Weapon {
     pe::Ref<pe::FirstPersonController> FPSmotor;
     pe::Ref<pe::Camera> WeaponCamera;
     pe::Ref<pe::Camera> NormalCamera;
+    pe::Camera* WeaponViewCamera() const override { return WeaponCamera.Get(); }
+    pe::Camera* NormalViewCamera() const override { return NormalCamera.Get(); }
     pe::Ref<pe::Camera> FPSCamera;
     pe::Ref<pe::Animator> animator;
 

@@ -6,7 +6,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
-#include "game/camera/vn_bullet.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_links.h"

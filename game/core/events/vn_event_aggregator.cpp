@@ -2,9 +2,9 @@
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/level/vn_rifle_level_logic.h"
-#include "game/weapons/vn_scope.h"
-#include "game/weapons/weapon.h"
+#include "game/core/held_weapon.h"
+#include "game/core/rifle_hunt.h"
+#include "game/core/scope_blackout.h"
 
 namespace {
 int32_t ParseInt(std::string_view text) {
@@ -25,16 +25,13 @@ VnEventAggregator::VnEventAggregator() {
 
 void VnEventAggregator::OnCreate() {
     instance = this;
-    if (!vnScope) vnScope = scene().FindObjectOfType<VnScope>(true);
-    for (Weapon* w : scene().FindObjectsOfType<Weapon>(true)) weaponControllers.emplace_back(w);
+    if (!vnScope) vnScope = scene().FindObjectOfType<ScopeBlackout>(true);
+    for (HeldWeapon* w : scene().FindObjectsOfType<HeldWeapon>(true)) weaponControllers.emplace_back(w);
 }
 
 void VnEventAggregator::Death(pe::Object* target) {
     death.Raise(target);
-    if (auto* rifle = VnRifleLevelLogic::instance.Get()) {
-        rifle->SetState(VnRifleLevelLogic::GameState::loss);
-        rifle->Blood();
-    }
+    if (auto* rifle = RifleHunt::Instance.Get()) rifle->PlayerKilled();
 }
 
 void VnEventAggregator::Zoom(bool zoom) {

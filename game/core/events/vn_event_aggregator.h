@@ -11,8 +11,8 @@
 #include "game/core/events/channels.h"
 #include "game/core/state/world_static.h"
 
-class VnScope;
-class Weapon;
+class HeldWeapon;
+class ScopeBlackout;
 
 class VnEventAggregator : public pe::Component {
   public:
@@ -25,8 +25,8 @@ class VnEventAggregator : public pe::Component {
 
     static inline WorldStatic<pe::Ref<VnEventAggregator>> instance;
 
-    std::vector<pe::Ref<Weapon>> weaponControllers;  // every weapon in the scene
-    pe::Ref<VnScope> vnScope;
+    std::vector<pe::Ref<HeldWeapon>> weaponControllers;  // every weapon in the scene
+    pe::Ref<ScopeBlackout> vnScope;
 
     VnEventAggregator();
     void OnCreate() override;

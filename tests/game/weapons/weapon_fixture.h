@@ -97,7 +97,7 @@ class Rig {
     WeaponController& weapon() { return *dynamic_cast<WeaponController*>(holder().CurrentGun.Get()); }
     pe::Camera& view() { return *h_.Find("FPSCamera")->GetComponent<pe::Camera>(); }
     Weapon::GunState state() { return weapon().State(); }
-    Vn_Bullet& carrier() { return *weapon().Bullet; }
+    Vn_Bullet& carrier() { return static_cast<Vn_Bullet&>(*weapon().Bullet); }
     pe::FirstPersonController* controller() {
         return h_.Find("Player")->GetComponent<pe::FirstPersonController>();
     }
