@@ -22,7 +22,6 @@
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/vn_points.h"
-#include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace {
 

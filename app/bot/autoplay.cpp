@@ -8,10 +8,10 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/animals/animals_logic.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/vn_game_logics.h"
 #include "game/menus/n_game_menu.h"
-#include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace bot {
 

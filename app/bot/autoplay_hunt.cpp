@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/bot/autoplay.h"
+#include "app/bot/bot_steering.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -14,12 +16,10 @@
 #include "engine/physics/physics_world.h"
 #include "game/animals/animals_logic.h"
 #include "game/animals/hit_zone.h"
-#include "app/bot/autoplay.h"
-#include "app/bot/bot_steering.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/vn_game_logics.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace bot {

@@ -13,10 +13,10 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget.h"
-#include "game/localization/localizator.h"
 #include "game/core/platform/mouse_lock.h"
 #include "game/core/platform/sdk.h"
 #include "game/core/state/game_state.h"
+#include "game/localization/localizator.h"
 
 namespace runtime {
 

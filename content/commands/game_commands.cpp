@@ -9,10 +9,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "game/animals/animals_logic.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
 #include "game/weapons/gun_handdle.h"
-#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_controller.h"
 

@@ -14,11 +14,11 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/core/coin_labels.h"
+#include "game/core/platform/banner_setup.h"
+#include "game/core/platform/sdk.h"
 #include "game/core/prefs_components.h"
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
-#include "game/core/platform/banner_setup.h"
-#include "game/core/platform/sdk.h"
 #include "game/menus/loading_widgets.h"
 #include "game/menus/n_menu.h"
 

@@ -3,8 +3,8 @@
 #include "engine/core/object.h"
 #include "game/animals/death_controll.h"
 #include "game/core/events/vn_event_aggregator.h"
-#include "game/level/vn_game_logics.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/level/vn_game_logics.h"
 
 namespace content {
 

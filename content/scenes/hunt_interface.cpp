@@ -21,14 +21,14 @@
 #include "game/animals/hud_enemy.h"
 #include "game/animals/vn_damage.h"
 #include "game/camera/vn_danger.h"
+#include "game/core/events/vn_event_aggregator.h"
+#include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/hud/vn_aim_controll.h"
 #include "game/hud/vn_hud_bindings.h"
 #include "game/hud/vn_playing_group.h"
 #include "game/hud/vn_win_stars.h"
-#include "game/core/events/vn_event_aggregator.h"
 #include "game/menus/n_game_menu.h"
 #include "game/weapons/vn_scope.h"
-#include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace content::hunt_kit {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "game/core/user_settings.h"
 #include "game/core/platform/sdk.h"
+#include "game/core/user_settings.h"
 #include "game/core/vn_game_setting.h"
 
 namespace {
