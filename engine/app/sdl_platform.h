@@ -88,7 +88,7 @@ class SdlPlatform final : public Platform {
     static constexpr int kNeverSleep = -1;
     static constexpr int kSystemSetting = -2;
     int sleepTimeout() const { return sleepTimeout_; }
-    void SetSleepTimeout(int timeout);
+    void SetSleepTimeout(int timeout) override;
 
     // True while the window is minimised (the application is paused).
     bool minimised() const { return minimised_; }
