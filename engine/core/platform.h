@@ -4,8 +4,11 @@
 // components.
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
+
+#include "engine/core/host_bridge.h"
 
 namespace pe {
 
@@ -101,6 +104,12 @@ class Platform {
     // Lets the platform gather events (the window's event pump); headless: nothing.
     virtual void PumpEvents(World&) {}
 
+    // The device's host application (the activity on a phone), when the run has one; null on the desktop.
+    HostBridge* hostBridge() const { return hostBridge_.get(); }
+    void SetHostBridge(std::unique_ptr<HostBridge> bridge) { hostBridge_ = std::move(bridge); }
+    // Messages from the host to named scene objects, delivered at the start of the next frame.
+    HostMessages& hostMessages() { return hostMessages_; }
+
   protected:
     // The system language comes from the environment's locale.
     explicit Platform(PlatformOptions options = {}, UserEnvironment environment = ReadUserEnvironment());
@@ -120,6 +129,8 @@ class Platform {
     bool cursorLocked_ = false;
     bool cursorVisible_ = true;
     std::deque<AppEvent> events_;
+    std::unique_ptr<HostBridge> hostBridge_;
+    HostMessages hostMessages_;
 };
 
 // No window. Tests inject the application's pause, resume, focus and quit events.

@@ -107,6 +107,15 @@ void World::DeliverAppEvents() {
                 break;
         }
     }
+    for (HostMessage& m : platform_.hostMessages().Take()) {
+        Object* target = Find(m.object);
+        if (!target) {
+            Log::Warning(Fmt("host message \"{}\" for \"{}\": no such object", m.operation, m.object));
+            continue;
+        }
+        if (target->CallOperation(m.operation, m.argument) == 0)
+            Log::Warning(Fmt("host message \"{}\": \"{}\" has no such operation", m.operation, m.object));
+    }
 }
 
 // A component's start comes before its first fixed step or update, whichever pass reaches it first.

@@ -44,10 +44,7 @@ void VnCoinLabel::PlayTween() {
     if (scale) scale->PlayForward();
 }
 
-void VnCoinLabel::watchAds() {
-    pe::Prefs::Main().SetInt("guanKa", 1);
-    SDK::showRewardVideo();
-}
+void VnCoinLabel::watchAds() { SDK::RequestRewardVideo(); }
 
 AddGoldToRewatd::AddGoldToRewatd() {
     ExposeOperation("CoinsAccrued", [this](std::string_view) { CoinsAccrued(); });

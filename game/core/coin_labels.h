@@ -43,7 +43,8 @@ class VnCoinLabel : public pe::Component {
 
     void MoneyLabels();
     void PlayTween();
-    // Marks a pending video reward ("guanKa" = 1) and asks the platform for a rewarded video.
+    // Marks a pending video reward ("guanKa" = 1) and asks the platform for a rewarded video; where no
+    // adverts show, nothing is marked.
     void watchAds();
 };
 

@@ -1,6 +1,5 @@
 #pragma once
-// Moves the interface up to make room for an advert banner. The banner itself is placed by the Android
-// side; in this build nothing asks for one yet, so only the start-up behaviour is here.
+// Moves the interface up to make room for an advert banner along the bottom of the screen, and back down.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -19,8 +18,17 @@ class BannerSetup : public pe::Component {
     float scale = 1;
     std::vector<pe::Ref<pe::Widget>> rt;
 
+    // The banner's share of the interface's height.
+    static constexpr float kBannerShare = 0.16f;
+
     // Shows the menu widget's object.
     void OnCreate() override;
     // Called by the in-game menu at its start; it has nothing to do.
     void SetBanner() {}
+    void SetBanner(bool value) { value ? ShowBanner() : HideBanner(); }
+    // The interface ends above the banner, whose top meets it.
+    void ShowBanner();
+    void HideBanner();
+    // The banner's height in design units on a screen of this size: 16 % of the interface's height.
+    static int BannerHeight(int designHeight, int screenWidth, int screenHeight);
 };

@@ -149,10 +149,9 @@ TEST(GoldComponents, CoinLabelOverrideAndRewardAndVideo) {
         EXPECT_EQ(VnGameSetting::Money(), c.expected + 100);
         EXPECT_EQ(label->text, std::to_string(c.expected + 100)) << "the label follows MoneyChanged";
 
-        pe::LogCapture log;
+        // No adverts on the desktop: asking for a video leaves no reward waiting for it.
         coin->watchAds();
-        EXPECT_EQ(h.prefs().GetInt("guanKa"), 1);
-        EXPECT_TRUE(log.Contains("RewardVideo"));
+        EXPECT_EQ(h.prefs().GetInt("guanKa"), 0);
     }
 }
 
