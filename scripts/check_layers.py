@@ -5,7 +5,7 @@
   tests/                              included only from tests/ (bench/ and fuzz/ are outside)
   engine/<folder>                     includes itself and folders of lower tiers in ENGINE_TIERS
   game/<folder>                       includes itself and game/core (with its subfolders)
-  library headers                     only the files in LIBRARIES see SDL, GL, AL, Bullet, Detour, curl
+  library headers                     only the files in LIBRARIES see SDL, GL, AL, Bullet, Detour, curl, JNI
   private headers                     a header that exposes a library stays inside its folder
 
 Prints one line per offending include (file:line: from -> to: rule) and exits 1; exits 0 when there is
@@ -42,6 +42,7 @@ LIBRARIES = [
     ("Recast/Detour", re.compile(r"^(Detour\w*\.h$|Recast\w*\.h$|DetourCrowd/|DetourTileCache/|recastnavigation/)"),
      ["engine/nav/detour_runtime.cpp", "engine/nav/recast_builder.cpp", "engine/nav/detour_glue.h"]),
     ("curl", re.compile(r"^curl/"), ["engine/net/"]),
+    ("JNI", re.compile(r"^jni\.h$"), ["engine/android/", "tests/bridge/", "bench/android_bench.cpp"]),
 ]
 
 # Headers that hand a library's types to their includer, and the folder they stay in (its tests too).

@@ -13,6 +13,8 @@ PACKAGES=(
   fonts-dejavu-core libgl1-mesa-dri xvfb xauth
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev libtinyxml2-dev libpugixml-dev
+  # the JDK: the host bridge's JNI tests and benchmark run it in process (engine/android, tests/bridge)
+  openjdk-17-jdk-headless
   # peak memory of a run (scripts/bench.sh), the work of a frame counted (scripts/frame_work.sh)
   time valgrind
 )

@@ -12,8 +12,12 @@ public final class TestActivity extends android.app.Activity {
     public static String videoResult = "true";
     public static String bridgeObject = "SDK";
     public static boolean failBanner = false;
+    // The benchmark turns the record off, so that a million calls keep no list.
+    public static boolean recording = true;
 
-    private static synchronized void record(String call) { calls.add(call); }
+    private static synchronized void record(String call) {
+        if (recording) calls.add(call);
+    }
 
     public static synchronized String[] takeCalls() {
         String[] out = calls.toArray(new String[0]);
