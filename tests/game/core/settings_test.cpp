@@ -150,16 +150,16 @@ TEST(FileStoreSaveListener, OneCopySavesOnEveryApplicationTransition) {
 }
 
 TEST(QuitApp, BackKeyAndButtonAskForTheExitProcedure) {
-    Harness h({.installContent = false});
+    Harness h({.development = true, .installContent = false});
     QuitApp* quit = nullptr;
     h.Build("t", [&](pe::Scene& s) { quit = &s.Create("quit").AddComponent<QuitApp>(); });
     pe::LogCapture log;
     quit->QuitGame();
     EXPECT_EQ(log.Count("EXIT"), 1);
+    EXPECT_TRUE(h.platform().quitRequested()) << "with no host to show an exit dialog, the game ends";
     h.HoldKey(pe::Key::Escape);
     h.Step(30);
     EXPECT_EQ(log.Count("EXIT"), 2) << "once for a press, however long the back key is held";
-    EXPECT_FALSE(h.platform().quitRequested()) << "off Android the exit procedure only logs";
 }
 
 TEST(ReadPrefsLabel, ShowsTheStoredFloatOnItsFirstFrame) {

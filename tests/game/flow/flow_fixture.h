@@ -44,6 +44,8 @@ struct FlowRun {
 
     explicit FlowRun(support::HarnessOptions options = {}) : h(std::move(options)) {
         pe::Log::SetQuiet(true);
+        // The advert requests are counted by their development log lines.
+        pe::Log::SetDevelopment(true);
         ResetFlowStatics();
         h.platform().SetSystemLanguage("English");
         pe::World& w = h.world();

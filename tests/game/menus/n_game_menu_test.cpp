@@ -17,7 +17,8 @@ using S = NGameMenuState;
 using support::Harness;
 
 struct MenuRun {
-    Harness h{{.installContent = false}};
+    // Development logging: the advert requests are counted by their development log lines.
+    Harness h{{.development = true, .installContent = false}};
     hunt_test::LogCapture log;
     hunt_test::MenuObjects m;
 
