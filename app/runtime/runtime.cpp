@@ -15,6 +15,9 @@
 #include "engine/ui/widget.h"
 #include "game/core/platform/mouse_lock.h"
 #include "game/core/platform/sdk.h"
+#ifdef __ANDROID__
+#include "engine/android/jni_host_bridge.h"
+#endif
 #include "game/core/state/game_state.h"
 #include "game/localization/localizator.h"
 
@@ -57,6 +60,14 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     GameState::Install(*world_);
     MouseLock::Bind(platform_);
     SDK::Bind(platform_);
+#ifdef __ANDROID__
+    // The host's activity, reached once, before anything can ask for an advert.
+    if (!platform_->hostBridge() && !options_.hostPlayerClass.empty()) {
+        void* vm = pe::ProcessJavaVm();
+        platform_->SetHostBridge(pe::JniHostBridge::Open(vm, {.playerClass = options_.hostPlayerClass}));
+        pe::RegisterHostMessageSink(vm, options_.hostPlayerClass, "sendMessage", &platform_->hostMessages());
+    }
+#endif
     input_ = &world_->AddService(std::make_unique<pe::Input>());
     // After the input: its start-of-frame pass reads this frame's pointer.
     ui_ = &world_->AddService(std::make_unique<pe::UISystem>());

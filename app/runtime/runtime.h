@@ -43,6 +43,9 @@ struct RuntimeOptions {
     bool soundOutput = false;
     // Where navigation meshes are cached; empty: the user's cache directory.
     std::filesystem::path navCacheDirectory;
+    // On a phone: the host's player class (slashes, as JNI names it), whose static "currentActivity" holds
+    // the activity the bridge calls and whose static native "sendMessage" carries the host's messages.
+    std::string hostPlayerClass;
 };
 
 // Paths of the two store files inside a data directory.

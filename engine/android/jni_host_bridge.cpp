@@ -56,6 +56,7 @@ std::string ToString(JNIEnv* env, jstring s) {
 }
 
 std::atomic<HostMessages*> g_sink{nullptr};
+std::atomic<JavaVM*> g_vm{nullptr};
 
 void JNICALL PostHostMessage(JNIEnv* env, jclass, jstring object, jstring operation, jstring argument) {
     HostMessages* sink = g_sink.load();
@@ -180,4 +181,14 @@ bool RegisterHostMessageSink(void* vm, const std::string& javaClass, const std::
 
 void ClearHostMessageSink() { g_sink.store(nullptr); }
 
+void* ProcessJavaVm() { return g_vm.load(); }
+
 }  // namespace pe
+
+#ifdef __ANDROID__
+// The phone's VM loads the game's library and hands itself over here.
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
+    pe::g_vm.store(vm);
+    return JNI_VERSION_1_6;
+}
+#endif

@@ -52,4 +52,8 @@ bool RegisterHostMessageSink(void* javaVm, const std::string& javaClass, const s
 // Stops posting: a message that arrives afterwards is dropped with a log line.
 void ClearHostMessageSink();
 
+// The process's VM (a `JavaVM*`): on a phone, the one that loaded the game's library (JNI_OnLoad); null
+// where no VM loaded it.
+void* ProcessJavaVm();
+
 }  // namespace pe
