@@ -8,19 +8,19 @@ void SDK::CallActivity(const char* method) {
 }
 
 void SDK::exitGame() {
-    pe::Log::Info("EXIT");
+    pe::Log::DevInfo("EXIT");
     if (!OnAndroid()) return;
     CallActivity("exitGame");
 }
 
 void SDK::showRewardVideo() {
-    pe::Log::Info("RewardVideo");
+    pe::Log::DevInfo("RewardVideo");
     if (!OnAndroid()) return;
     CallActivity("onShowRewardVideo");
 }
 
 void SDK::showInteractionAD() {
-    pe::Log::Info("showInteractionAD");
+    pe::Log::DevInfo("showInteractionAD");
     if (!OnAndroid()) return;
     CallActivity("onShowInterstitial");
 }

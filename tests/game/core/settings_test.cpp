@@ -150,7 +150,7 @@ TEST(FileStoreSaveListener, OneCopySavesOnEveryApplicationTransition) {
 }
 
 TEST(QuitApp, BackKeyAndButtonAskForTheExitProcedure) {
-    Harness h({.installContent = false});
+    Harness h({.development = true, .installContent = false});
     QuitApp* quit = nullptr;
     h.Build("t", [&](pe::Scene& s) { quit = &s.Create("quit").AddComponent<QuitApp>(); });
     pe::LogCapture log;
