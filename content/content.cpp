@@ -4,6 +4,7 @@
 #include "content/level/level_data.h"
 #include "content/localization/localization.h"
 #include "content/menus/menu_scenes.h"
+#include "content/notices/save_notice.h"
 #include "content/player/player.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_library.h"
@@ -26,6 +27,7 @@ void InstallContent(pe::World& world) {
     RegisterSounds(world);
     RegisterAnimals(world);
     RegisterPlayer(world);
+    AddSaveNotice(world);
 }
 
 }  // namespace content
