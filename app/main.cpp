@@ -15,6 +15,7 @@
 #include "app/runtime/script_runner.h"
 #include "content/content.h"
 #include "engine/app/sdl_platform.h"
+#include "engine/core/data_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/platform.h"
 
@@ -24,6 +25,8 @@ constexpr const char* kVersion = "0.1.0";
 // Names the data and cache directories ($XDG_DATA_HOME/primeval, $XDG_CACHE_HOME/primeval).
 constexpr const char* kProductName = "primeval";
 constexpr const char* kWindowTitle = "Primeval Hunt";
+// In the data directory, held while the game runs.
+constexpr const char* kLockFile = "primeval.lock";
 
 constexpr const char* kHelp = R"(usage: primeval [options]
 
@@ -182,6 +185,27 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
+    const std::filesystem::path dataDir = options.dataDir.empty()
+                                              ? pe::DataDirectoryOf(pe::ReadUserEnvironment(), kProductName)
+                                              : std::filesystem::path(options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    // Without a directory the stores keep progress in memory only, and the game says so on screen.
+    if (ec)
+        std::fprintf(stderr,
+                     "primeval: cannot create the data directory %s (%s); progress will not be kept\n",
+                     dataDir.c_str(), ec.message().c_str());
+    // One copy of the game per save: a second would overwrite the first's progress with its own.
+    pe::DataDirectoryLock lock(dataDir / kLockFile);
+    if (lock.state() == pe::DataDirectoryLock::State::Busy) {
+        const std::string holder = lock.detail().empty() ? "" : " (process " + lock.detail() + ")";
+        std::fprintf(stderr,
+                     "primeval: another copy of the game%s is already running with the data directory %s; "
+                     "close it first, or give this one its own with --data-dir\n",
+                     holder.c_str(), dataDir.c_str());
+        return 3;
+    }
+
     std::unique_ptr<pe::SdlPlatform> window;
     if (!options.headless) {
         pe::WindowOptions w;
@@ -199,21 +223,13 @@ int main(int argc, char** argv) {
 
     runtime::RuntimeOptions h;
     h.productName = kProductName;  // for the headless platform the runtime makes without a window
-    h.dataDir = options.dataDir.empty() ? pe::DataDirectoryOf(pe::ReadUserEnvironment(), kProductName)
-                                        : std::filesystem::path(options.dataDir);
+    h.dataDir = dataDir;
     h.resourcesDir = options.resourcesDir;
     h.seed = options.seed;
     h.development = options.dev;
     h.startScene = options.scene.empty() ? content::kStartScene : options.scene;
     h.platform = window.get();
     h.soundOutput = window != nullptr;
-    std::error_code ec;
-    std::filesystem::create_directories(h.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "primeval: cannot create the data directory %s (%s)\n", h.dataDir.c_str(),
-                     ec.message().c_str());
-        return 1;
-    }
     runtime::Runtime harness(h);
     if (!options.scene.empty() && harness.world().activeScene().name() != options.scene) {
         std::fprintf(stderr, "primeval: there is no scene \"%s\" in the build list\n", options.scene.c_str());

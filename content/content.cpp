@@ -5,6 +5,7 @@
 #include "content/localization/localization.h"
 #include "content/menus/menu_scenes.h"
 #include "content/platform/host_bridge.h"
+#include "content/notices/save_notice.h"
 #include "content/player/player.h"
 #include "content/scenes/scenes.h"
 #include "content/sounds/sound_library.h"
@@ -28,6 +29,7 @@ void InstallContent(pe::World& world) {
     RegisterAnimals(world);
     RegisterPlayer(world);
     InstallHostBridge(world);
+    AddSaveNotice(world);
 }
 
 }  // namespace content

@@ -1,6 +1,6 @@
-// The interface every hunt shares: the in-game menu's buttons and panels (pause, win, loss, time over,
-// energy), the frame of the playing HUD (clock, last-seconds clock, exit marker, blood overlay) and the
-// aiming displays under it (scope overlay and black-out, crosshair, hit marker). The level builders add
+// The interface every hunt shares: the in-game menu's pause button and panels (pause, win, loss; built in
+// hunt_panels.cpp), the frame of the playing HUD (clock, last-seconds clock, exit marker, blood overlay) and
+// the aiming displays under it (scope overlay and black-out, crosshair, hit marker). The level builders add
 // their own rows and labels to it; the weapon buttons and the ammunition text are the touch controls'.
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/player/player.h"
 #include "content/scenes/hud_art.h"
+#include "content/scenes/hunt_panels.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/weapons/weapon_stats.h"
 #include "engine/core/object.h"
@@ -26,8 +27,8 @@
 #include "game/hud/vn_aim_controll.h"
 #include "game/hud/vn_hud_bindings.h"
 #include "game/hud/vn_playing_group.h"
-#include "game/hud/vn_win_stars.h"
 #include "game/menus/n_game_menu.h"
+#include "game/menus/vn_template_ui.h"
 #include "game/weapons/vn_scope.h"
 
 namespace content::hunt_kit {
@@ -209,30 +210,9 @@ void WireHunterDeath(pe::Scene& scene, pe::Object& user) {
             controls->EnableInterface.emplace_back(o->GetComponent<pe::CanvasGroup>());
 }
 
-// Five stars along the win panel's foot; the mission lights those it earned.
-void WinStars(pe::Scene& scene, pe::Object& panel) {
-    pe::Object& row = scene.Create("Stars", &panel);
-    row.AddComponent<pe::Widget>().Place(Vec2(0.5f, 0), Vec2(0, 52), Vec2(5 * 56.0f, 52));
-    auto& stars = row.AddComponent<VnWinStars>();
-    for (int i = 0; i < 5; ++i) {
-        pe::Image& star = Icon(scene, "Star" + std::to_string(i), row, art::Icon::Star, Vec2(0.5f),
-                               Vec2(-112.0f + 56.0f * static_cast<float>(i), 0), 48);
-        star.raycastTarget = false;
-        stars.stars.emplace_back(&star);
-    }
-}
-
-template <typename Method>
-pe::Button& MenuButton(pe::Scene& scene, const char* name, pe::Object& parent, Vec2 position,
-                       const char* caption, NGameMenu& menu, Method method) {
-    pe::Button& b = kit::Button(scene, name, parent, position, Vec2(220, 56), caption);
-    b.onClick.Add(&menu, method);
-    return b;
-}
-
 }  // namespace
 
-Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
+Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
     Interface ui;
     pe::Object& root = scene.Create("UIRoot");
     pe::UIRoot& uiRoot = kit::Root(root);
@@ -269,58 +249,14 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     pe::Button& pause = kit::Button(scene, names::kPauseButton, menuLayer, Vec2(0, 0), Vec2(64, 64), "");
     pause.object().GetComponent<pe::Image>()->Place(Vec2(1, 1), Vec2(-48, -48), Vec2(64, 64));
     Icon(scene, "Icon", pause.object(), art::Icon::Pause, Vec2(0.5f), Vec2(0), 40).raycastTarget = false;
-    pause.onClick.Add(&menu, &NGameMenu::OnPauseButton_Click);
     menu.pauseButton = &pause.object();
 
-    pe::Image& pausePanel = kit::Panel(scene, names::kPausePanel, menuLayer, Vec2(0, 60), Vec2(460, 300));
-    kit::Text(scene, "Title", pausePanel.object(), Vec2(0, 100), Vec2(400, 60), "Paused", 44).color =
-        kit::kTitle;
-    MenuButton(scene, "RestartButton", pausePanel.object(), Vec2(0, 10), "Restart", menu,
-               &NGameMenu::OnRestartButton_Click);
-    menu.pausePanel = &pausePanel.object();
-
-    pe::Image& winPanel = kit::Panel(scene, names::kWinPanel, menuLayer, Vec2(0, 60), Vec2(520, 340));
-    kit::Text(scene, "Title", winPanel.object(), Vec2(0, 120), Vec2(480, 60), winTitle, 44).color =
-        kit::kTitle;
-    menu.winPanel = &winPanel.object();
-    ui.winPanel = &winPanel.object();
-    WinStars(scene, winPanel.object());
-
-    // The loss texts sit on a panel of their own, readable over a bright sky.
-    pe::Image& lossPanel = kit::Panel(scene, names::kLossLabel, menuLayer, Vec2(0, 92), Vec2(640, 180));
-    lossPanel.raycastTarget = false;
-    kit::Text(scene, "Text", lossPanel.object(), Vec2(0, 28), Vec2(600, 72), "Hunt failed", 56).color =
-        pe::Color(0.95f, 0.3f, 0.2f, 1);
-    menu.lossLabel = &lossPanel.object();
-    pe::Label& timeOver =
-        kit::Text(scene, names::kTimeOverLabel, menuLayer, Vec2(0, 50), Vec2(600, 56), "Time is over", 40);
-    timeOver.color = kit::kTitle;
-    timeOver.object().SetActive(false);  // the menu shows it only for a loss on time
-    menu.noTimeLabel = &timeOver.object();
-    ui.timeOver = &timeOver.object();
-
-    menu.playBackButton = &MenuButton(scene, "PlayBackButton", menuLayer, Vec2(-120, -160), "Resume", menu,
-                                      &NGameMenu::OnPlayBackButton_Click)
-                               .object();
-    menu.menuButton = &MenuButton(scene, "MenuButton", menuLayer, Vec2(120, -160), "Menu", menu,
-                                  &NGameMenu::OnMenuButton_Click)
-                           .object();
-    menu.nextLevelButton = &MenuButton(scene, "NextLevelButton", menuLayer, Vec2(-120, -160), "Next", menu,
-                                       &NGameMenu::OnNextLevelButton_Click)
-                                .object();
-
-    // Energy: the button sits in a holder the menu shows in the pause and end screens.
-    pe::Object& holder = Layer(scene, "EnergyButtonHolder", menuLayer).object();
-    menu.energyButton = {&MenuButton(scene, "EnergyButton", holder, Vec2(0, -240), "Energy", menu,
-                                     &NGameMenu::OnEnergyButton_Click)
-                              .object()};
-    pe::Image& energy = kit::Panel(scene, "EnergyPanel", menuLayer, Vec2(0, 40), Vec2(520, 320));
-    kit::Text(scene, "Title", energy.object(), Vec2(0, 110), Vec2(480, 60), "Energy", 44).color = kit::kTitle;
-    menu.energyPanel = &energy.object();
-    menu.energyPlayBackButton = {&MenuButton(scene, "EnergyPlayBackButton", menuLayer, Vec2(0, -160), "Back",
-                                             menu, &NGameMenu::OnPlayBackButton_Click)
-                                      .object()};
-    menu.energyControll = &Layer(scene, "EnergyControll", menuLayer).object();
+    // The pause, win and loss panels, each holding its own buttons, and the screen that runs them.
+    const HuntPanels panels = BuildHuntPanels(scene, menuLayer, menu, winTitleKey);
+    ui.winPanel = panels.winPanel;
+    ui.timeOver = panels.timeOver;
+    ui.screen = panels.screen;
+    panels.screen->pauseButton = &pause.object();
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();
 

@@ -18,7 +18,6 @@
 #include "game/level/pointer.h"
 #include "game/level/vn_rifle_level_logic.h"
 #include "game/menus/n_game_menu.h"
-#include "game/menus/vn_template_ui.h"
 
 namespace content {
 namespace {
@@ -65,7 +64,7 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
         p.AddComponent<Pointer>().spawn = true;
     }
 
-    hunt_kit::Interface ui = hunt_kit::BuildInterface(scene, "Hunt complete");
+    hunt_kit::Interface ui = hunt_kit::BuildInterface(scene, "hunt_complete");
     pe::Object& user = *ui.hud->parent();
     // The time-over label is shown by the hunt's own result screen the moment the clock reads 00:00; the
     // menu's loss screen must not hide it again.
@@ -88,15 +87,6 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
                                    pe::Color(0.04f, 0.06f, 0.04f, 0));
     dim.raycastTarget = false;
     dim.drawOrder = -1;
-
-    auto& templateUI = scene.Create("HuntUI").AddComponent<VnTemplateUI>();
-    templateUI.WinPanel = ui.winPanel;
-    templateUI.LossPanel = ui.menu->lossLabel;
-    templateUI.timeLabel = ui.timeOver;
-    templateUI.nextLevelButton = ui.menu->nextLevelButton;
-    templateUI.pauseButton = ui.menu->pauseButton;
-    templateUI.playBackButton = ui.menu->playBackButton;
-    templateUI.menuButton = ui.menu->menuButton;
 
     auto& rifle = scene.Create(names::kRifleHunt).AddComponent<VnRifleLevelLogic>();
     rifle.widgets.timeLabel = ui.hud->FindChild(names::kTimeLabel)->GetComponent<pe::Label>();

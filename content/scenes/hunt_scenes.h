@@ -23,6 +23,7 @@ class Scene;
 class World;
 }  // namespace pe
 class NGameMenu;
+class VnTemplateUI;
 class PickUpEvents;
 
 namespace content {
@@ -145,8 +146,10 @@ struct Interface {
     pe::Object* winPanel = nullptr;  // the win screen's panel (reward labels go here)
     pe::Object* timeOver = nullptr;  // the time-over label
     NGameMenu* menu = nullptr;
+    VnTemplateUI* screen = nullptr;  // the hunt's screen over the menu ("HuntUI")
 };
-Interface BuildInterface(pe::Scene& scene, const std::string& winTitle);
+// `winTitleKey`: the localization key of the win panel's title.
+Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey);
 
 }  // namespace hunt_kit
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/art/icons.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
+#include "content/scenes/hunt_panels.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
@@ -102,7 +103,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     }
     pe::Object& animals = scene.Create("Animals");
 
-    hunt_kit::Interface ui = hunt_kit::BuildInterface(scene, "Mission complete");
+    hunt_kit::Interface ui = hunt_kit::BuildInterface(scene, "mission_complete");
     camp.doors->hud.leftDoorHUD =
         ui.root->FindChild("UserWidget")->FindChild("Hud")->FindChild(names::kExitMarker);
 
@@ -115,20 +116,11 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     stack.rowHeight = kRowHeight;
     stack.spacing = 6;
 
-    pe::Label& reward = kit::Text(scene, names::kReward, *ui.winPanel, Vec2(0, 30), Vec2(460, 48), "0", 36);
-    reward.color = kit::kTitle;
-    pe::Label& total =
-        kit::Text(scene, names::kTotalMoney, *ui.winPanel, Vec2(0, -30), Vec2(460, 48), "0", 30);
+    pe::Label& reward = hunt_kit::WinValueRow(scene, *ui.winPanel, names::kReward, "reward", 115);
+    pe::Label& total = hunt_kit::WinValueRow(scene, *ui.winPanel, names::kTotalMoney, "gold", 65);
 
-    auto& templateUI = scene.Create("HuntUI").AddComponent<VnTemplateUI>();
-    templateUI.WinPanel = ui.winPanel;
-    templateUI.timeLabel = ui.timeOver;
-    templateUI.nextLevelButton = ui.menu->nextLevelButton;
-    templateUI.pauseButton = ui.menu->pauseButton;
-    templateUI.playBackButton = ui.menu->playBackButton;
-    templateUI.menuButton = ui.menu->menuButton;
     for (int m = 0; m < 5; ++m)
-        templateUI.playerPref.push_back("stars_location" + std::to_string(location) + "_mission" +
+        ui.screen->playerPref.push_back("stars_location" + std::to_string(location) + "_mission" +
                                         std::to_string(m));
 
     // Built last: it reads the mission and builds its rows when it is created.

@@ -176,12 +176,14 @@ void FileStore::Save() {
             Fmt("file store: not saving {}: the file there could not be read or moved aside, and saving "
                 "would replace it",
                 file_.string()));
+        MarkChangesUnkept();
         return;
     }
     std::string error;
     if (!WriteFileAtomically(file_, Serialize() + "\n", error)) {
         Log::Error(Fmt("file store: cannot save {} ({}); the changes are kept in memory only", file_.string(),
                        error));
+        MarkChangesUnkept();
     }
 }
 

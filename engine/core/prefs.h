@@ -45,6 +45,15 @@ class PreferenceStore {
     // Makes everything written so far durable. The preference store is durable after every write and
     // treats this as a no-op; the file store writes its file here and only here.
     virtual void Save() = 0;
+
+    // False once this store cannot keep what is written: it runs in memory because its file could not be
+    // opened, or a write or save failed to reach the disk (an unwritable or full directory). Play goes on;
+    // the application tells the player.
+    bool keepsChanges() const { return keepsChanges_; }
+    void MarkChangesUnkept() { keepsChanges_ = false; }
+
+  private:
+    bool keepsChanges_ = true;
 };
 
 // SQLite database; every setter returns only after the value is durable on disk. Opening a file that is

@@ -318,6 +318,7 @@ bool SqlitePreferenceStore::Commit(sqlite3_stmt* statement, Change change, const
     }
     Log::Error(Fmt("preferences: cannot save {} to {} ({}); the change is lost and the stored value stays",
                    what, file_.string(), error));
+    MarkChangesUnkept();
     return false;
 }
 
@@ -325,7 +326,9 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& file) {
     auto inMemory = [&](std::string_view why) {
         Log::Error(Fmt(
             "preferences: {}; keeping preferences in memory only for this run, starting with defaults", why));
-        return MakeMemoryStore();
+        auto memory = MakeMemoryStore();
+        memory->MarkChangesUnkept();
+        return memory;
     };
 
     std::string error;

@@ -56,6 +56,7 @@ void AddWidget(World& world, const Widget& w, float screenHeight, std::vector<Ui
     item.axisX = Vec2(ax.x, -ax.y);
     item.axisY = Vec2(ay.x, -ay.y);
     item.color = l.color;
+    item.widget = &w;
     SetClip(item, l, screenHeight);
     if (auto* label = dynamic_cast<const Label*>(&w)) {
         if (label->text.empty()) return;

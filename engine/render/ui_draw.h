@@ -14,6 +14,8 @@
 
 namespace pe {
 
+class Widget;
+
 struct UiItem {
     // Maps the item's rectangle, (0, 0) lower left to (1, 1) upper right, to screen pixels (y down).
     Vec2 origin{0}, axisX{0}, axisY{0};
@@ -30,6 +32,8 @@ struct UiItem {
     // Clip to this screen rectangle (pixels, y down); off: none.
     bool clip = false;
     Vec2 clipMin{0}, clipMax{0};
+    // The widget it was read from; null for the immediate-mode commands. Only checks of the layout use it.
+    const Widget* widget = nullptr;
 
     // An axis-aligned item covering pixels `min`..`max` (y down).
     static UiItem Box(Vec2 min, Vec2 max, Color color);

@@ -46,7 +46,7 @@ void VolumeControll::SoundVolume() {
 void VolumeControll::MusicVolume() { musicVolume = ToDecibels(UserSettings::MusicVolume()); }
 
 void VolumeControll::OnStart() {
-    pe::Log::Info("value");
+    pe::Log::DevInfo("value");
     SoundVolume();
     MusicVolume();
     source.clear();

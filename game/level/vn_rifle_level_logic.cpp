@@ -176,7 +176,7 @@ void VnRifleLevelLogic::CountdownStep() {
         timeInSecondsP = 0;
         SetState(GameState::loss);
         if (HuntResultScreen::Instance) HuntResultScreen::Instance->ShowTimeOver();
-        pe::Log::Info("OnLoss");
+        pe::Log::DevInfo("OnLoss");
     }
 }
 

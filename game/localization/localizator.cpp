@@ -58,9 +58,9 @@ void Localizator::Bind(pe::Resources* resources, const pe::Platform* platform) {
 void Localizator::Init() {
     // The player's debug switch for the localizer's log (1, the default, keeps it on).
     if (pe::Prefs::Installed()) DebugMode = pe::Prefs::Main().GetInt(kDebugKey, 1) != 0;
-    pe::Log::Info("Init1");
+    pe::Log::DevInfo("Init1");
     if (isInited) return;
-    pe::Log::Info("Init2");
+    pe::Log::DevInfo("Init2");
     ImportStrings();
     isInited = true;
 }

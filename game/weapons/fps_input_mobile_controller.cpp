@@ -73,7 +73,8 @@ void FPSInputMobileController::Freeze() {
 }
 
 void FPSInputMobileController::OnUpdate() {
-    const bool allowed = InputAllowed();
+    const pe::Object* shown = controls.Get();
+    const bool allowed = InputAllowed() && (!shown || shown->activeInHierarchy());
     UpdatePointer(allowed && capturePointerOnDesktop && IsDesktop(world().platform().platform()));
     if (!allowed) {
         Freeze();
@@ -126,8 +127,10 @@ void FPSInputMobileController::UpdatePointer(bool wanted) {
                 // Park the pointer in the middle of the view, under the crosshair, where no button sits.
                 input->InjectMouseMove(pe::Vec2(static_cast<float>(platform.screenWidth()) / 2,
                                                 static_cast<float>(platform.screenHeight()) / 2));
-                // The jump lands at the start of the next frame as mouse motion; it is not the player's.
-                if (!captured_) lookHold_ = 2;
+                // The jump lands at the start of the next frame as mouse motion, and a window's own jump
+                // into relative mode with it; neither is the player's. The in-game menu lets the cursor go
+                // on its transitions, so this is a capture again each time, with its own hold.
+                lookHold_ = 2;
             }
             platform.SetCursorLocked(true);
             platform.SetCursorVisible(false);

@@ -15,6 +15,7 @@
 namespace pe {
 class FirstPersonController;
 class Input;
+class Object;
 }  // namespace pe
 class GunHanddle;
 class ZoomSteps;
@@ -30,6 +31,9 @@ class FPSInputMobileController : public pe::Component {
     bool isInverted = false;
     // On a desktop, capture the pointer while the hunt is played.
     bool capturePointerOnDesktop = true;
+    // The hunt's on-screen controls (given by SwitchControls). While they are not shown (the briefing
+    // covers the hunt loading behind it) the hunt is not being played: no look, no walk, no capture.
+    pe::Ref<pe::Object> controls;
 
     // The touch buttons' targets: each relays to the weapon holder (nothing without one).
     static void OnShot();

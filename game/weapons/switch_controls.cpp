@@ -42,7 +42,10 @@ void SwitchControls::OnStart() {
         MobileControls = player->GetComponent<FPSInputMobileController>();
     }
     if (auto* pc = PCControls.Get()) pc->SetEnabled(false);
-    if (auto* touch = MobileControls.Get()) touch->SetEnabled(true);
+    if (auto* touch = MobileControls.Get()) {
+        touch->SetEnabled(true);
+        touch->controls = MobileGUI;
+    }
     if (pe::Object* gui = MobileGUI.Get()) gui->SetActive(true);
     // Showing the stored value is no change of the player's: it is not stored again.
     if (auto* slider = sensivitySlider.Get())

@@ -89,9 +89,10 @@ TEST(Primeval, MissionScriptsWinAndLose) {
     }
 }
 
-// Every screen of the first mission reads on the desktop window and on a phone-shaped one.
+// Every screen of the first mission reads on the desktop window, the smallest window we support and a
+// phone-shaped screen.
 TEST(Primeval, TheInterfaceReadsAtTheSizesWeShipFor) {
-    for (const char* size : {"1280x720", "2340x1080"}) {
+    for (const char* size : {"1280x720", "800x600", "2340x1080"}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --size ") + size + " --script " +
                             PRIMEVAL_SOURCE_DIR + "/content/scripts/interface_tour.txt --data-dir " +

@@ -133,16 +133,20 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         SCOPED_TRACE("the win panel");
         REQUIRE_SHOT(tour, p, "win.png");
         EXPECT_GT(p.Share(470, 160, 810, 200, TitleYellow), 0.1) << "\"Mission complete\"";
-        EXPECT_GT(p.Share(620, 255, 660, 285, TitleYellow), 0.05) << "the counted-down reward";
+        // Each number beside its caption: the reward counted down into the gold.
+        auto light = [](Rgb c) { return c.r > 0.8f && c.g > 0.8f && c.b > 0.7f; };
+        EXPECT_GT(p.Share(600, 222, 700, 248, light), 0.05) << "the caption \"Reward\"";
+        EXPECT_GT(p.Share(705, 222, 735, 250, TitleYellow), 0.05) << "the counted-down reward";
+        EXPECT_GT(p.Share(600, 335, 680, 362, light), 0.05) << "the caption \"Stars\"";
         EXPECT_GT(p.Share(395, 150, 460, 450, [](Rgb c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; }),
                   0.9)
             << "the panel";
         // Four stars of five: three for the time left, one for not missing.
         auto gold = [](Rgb c) { return c.r > 0.85f && c.g > 0.55f && c.b < 0.3f; };
-        EXPECT_GT(p.Share(505, 398, 720, 434, gold), 0.15) << "four lit stars";
-        EXPECT_LT(p.Share(735, 398, 770, 434, gold), 0.02) << "the fifth star unlit";
-        EXPECT_GT(p.Share(420, 500, 620, 540, ButtonBrown), 0.5) << "the next button";
-        EXPECT_GT(p.Share(660, 500, 860, 540, ButtonBrown), 0.5) << "the menu button";
+        EXPECT_GT(p.Share(505, 378, 720, 414, gold), 0.15) << "four lit stars";
+        EXPECT_LT(p.Share(735, 378, 770, 414, gold), 0.02) << "the fifth star unlit";
+        EXPECT_GT(p.Share(395, 490, 615, 530, ButtonBrown), 0.5) << "the next button, inside the panel";
+        EXPECT_GT(p.Share(665, 490, 885, 530, ButtonBrown), 0.5) << "the menu button, inside the panel";
     }
 }
 

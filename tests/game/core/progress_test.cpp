@@ -128,7 +128,7 @@ TEST(GoldComponents, CoinLabelOverrideAndRewardAndVideo) {
         int expected;
     };
     for (Case c : {Case{40, 0, 40}, Case{1000, 250, 1000}, Case{-1, 250, 250}, Case{-1, 0, 0}}) {
-        Harness h(Bare());
+        Harness h({.development = true, .installContent = false});  // the video's trace is a development line
         if (c.stored >= 0) h.prefs().SetInt("money", c.stored);
         VnCoinLabel* coin = nullptr;
         pe::Label* label = nullptr;

@@ -44,8 +44,7 @@ struct FlowRun {
 
     explicit FlowRun(support::HarnessOptions options = {}) : h(std::move(options)) {
         pe::Log::SetQuiet(true);
-        // The advert requests are counted by their development log lines.
-        pe::Log::SetDevelopment(true);
+        pe::Log::SetDevelopment(true);  // the flows read the game's trace lines (an advert asked for)
         ResetFlowStatics();
         h.platform().SetSystemLanguage("English");
         pe::World& w = h.world();

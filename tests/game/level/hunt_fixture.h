@@ -48,6 +48,7 @@ class LogCapture {
   public:
     LogCapture() {
         pe::Log::SetQuiet(true);
+        pe::Log::SetDevelopment(true);  // the game's trace lines are development lines
         id_ = pe::Log::AddSink([this](const pe::LogLine& l) { lines.push_back(l.text); });
     }
     ~LogCapture() { pe::Log::RemoveSink(id_); }

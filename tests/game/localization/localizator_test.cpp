@@ -30,6 +30,7 @@ struct LocFixture {
 
     LocFixture() {
         pe::Log::SetQuiet(true);
+        pe::Log::SetDevelopment(true);  // the table's trace lines are development lines
         Localizator::Bind(&resources, &platform);
         platform.SetSystemLanguage("English");
     }
