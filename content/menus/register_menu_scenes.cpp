@@ -1,5 +1,6 @@
 #include "content/art/icons.h"
 #include "content/menus/menu_scenes.h"
+#include "content/menus/shop_data.h"
 #include "engine/core/world.h"
 #include "game/menus/custom_level_loader.h"
 
@@ -7,6 +8,7 @@ namespace content {
 
 void RegisterMenuScenes(pe::World& world) {
     CustomLevelLoader::Bind(&world);
+    RegisterShopData(world);
     if (!world.resources().Exists("Sprites/UI/Panel")) art::RegisterArtResources(world.resources());
     const std::pair<const char*, void (*)(pe::Scene&)> scenes[] = {
         {kLoadingScene, BuildLoadingScene},
