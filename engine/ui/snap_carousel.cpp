@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 
@@ -92,6 +93,19 @@ void SnapCarousel::OnScroll(PointerEvent& e) {
 void SnapCarousel::OnEnable() {
     GoTo(target_);
     Place();
+}
+
+void SnapCarousel::OnUpdate() {
+    if (!takesKeys) return;
+    const Input* input = world().Service<Input>();
+    if (!input) return;
+    auto pad = [input](GamepadButton b) { return input->GetGamepadButtonDown(0, b); };
+    if (input->GetKeyDown(Key::LeftArrow) || pad(GamepadButton::DpadLeft) || pad(GamepadButton::LeftShoulder))
+        Step(-1);
+    if (input->GetKeyDown(Key::RightArrow) || pad(GamepadButton::DpadRight) ||
+        pad(GamepadButton::RightShoulder))
+        Step(1);
+    if (input->GetKeyDown(Key::Return) || pad(GamepadButton::A)) onSubmit.Invoke();
 }
 
 void SnapCarousel::OnLateUpdate() {

@@ -27,6 +27,11 @@ class SnapCarousel : public Component, public PointerReceiver {
     float otherScale = 0.7f;
     float otherAlpha = 0.55f;
 
+    // While on, the carousel takes the keys too: the arrows (and a gamepad's pad and shoulders) step it and
+    // Return (or the gamepad's A) raises onSubmit. Meant for the one carousel in front.
+    bool takesKeys = false;
+    SceneEvent<> onSubmit;
+
     // The item the carousel rests on, or glides to; raised on every change by the player (drag, flick,
     // wheel, Step, Choose), not by CentreOn.
     SceneEvent<int> onCentred;
@@ -51,6 +56,7 @@ class SnapCarousel : public Component, public PointerReceiver {
     void OnEndDrag(PointerEvent& e) override;
     void OnScroll(PointerEvent& e) override;
     void OnEnable() override;
+    void OnUpdate() override;
     void OnLateUpdate() override;
 
   private:

@@ -20,6 +20,10 @@ const ShopItem* ShopCatalog::At(const std::vector<ShopItem>& list, int32_t index
     return &list[static_cast<std::size_t>(index)];
 }
 
+std::string ShopCatalog::StarKey(int32_t location, int32_t mission) {
+    return "stars_location" + std::to_string(location) + "_mission" + std::to_string(mission);
+}
+
 int32_t ShopCatalog::StarsFor(int32_t mission) const {
     if (mission < 0 || static_cast<std::size_t>(mission) >= missionStars.size()) return 0;
     return missionStars[static_cast<std::size_t>(mission)];

@@ -30,6 +30,8 @@ struct ShopCatalog {
     static bool Owns(const ShopItem& item);
     // The item at `index` of `list`, or null.
     static const ShopItem* At(const std::vector<ShopItem>& list, int32_t index);
+    // The preference key under which the best stars of a mission are kept.
+    static std::string StarKey(int32_t location, int32_t mission);
     // Stars needed to open mission `mission` of any location (0 past the table).
     int32_t StarsFor(int32_t mission) const;
 };

@@ -43,7 +43,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* script;
         const char* options;
     };
-    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
+    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", "--scene MainMenu"},
                    Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
@@ -52,12 +52,24 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
     }
 }
 
+// Buying from fresh saves through the selection screen, then a second run on the same saves that reads the
+// balance and the purchases back.
+TEST(ShippedScripts, PurchasesOnTheSelectionScreenLastIntoTheNextRun) {
+    TempDir d;
+    const std::string saves = " --data-dir " + (d / "data").string();
+    for (const char* script : {"selection_purchase.txt", "selection_readback.txt"}) {
+        auto run =
+            Primeval("--headless --fixed-step --seed 1 --script " + ContentScript(script).string() + saves);
+        ASSERT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    }
+}
+
 // A run to the main menu and into the first mission logs no error: content still to come (the fox and
 // the deer) is a warning.
 TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
     TempDir d;
     auto run =
-        Primeval("--headless --fixed-step --seed 1 --script " +
+        Primeval("--headless --fixed-step --seed 1 --scene MainMenu --script " +
                  ContentScript("briefing_return.txt").string() + " --data-dir " + (d / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
