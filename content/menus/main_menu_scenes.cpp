@@ -21,6 +21,7 @@
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
 #include "game/menus/loading_widgets.h"
+#include "game/menus/menu_back_to_title.h"
 #include "game/menus/n_menu.h"
 #include "game/menus/vn_template_menu_ui.h"
 
@@ -160,6 +161,15 @@ void BuildMainMenuScene(pe::Scene& scene) {
     // The mission's goals, one row for each it has, and its reward.
     picker.details = &MissionDetails(scene, select, {330, 0});
     menu.SelectLevelPanel = &select;
+
+    // The way back to the title, on the main screen; Escape takes it too.
+    auto& backToTitle = tw.AddComponent<MenuBackToTitle>();
+    backToTitle.titleScene = kTitleMenuScene;
+    pe::Button& title = Button(scene, "TitleButton", tw, {0, 0}, {220, 60}, "[back]");
+    title.object().GetComponent<pe::Widget>()->Place({0, 0}, {24, 24}, {220, 60}, {0, 0});
+    title.onClick.Add(&backToTitle, &MenuBackToTitle::OnTitleButton_Click);
+    title.onClick.Add(f.sound, &SoundPlayer::PlayClick);
+    backToTitle.button = &title.object();
 }
 
 }  // namespace content

@@ -138,7 +138,9 @@ void VnTemplateSelectionUI::OnUpdate() {
         {panels.MissionPanel.Get(), SelectionState::MissionSelect},
         {panels.WeaponPanel.Get(), SelectionState::WeaponSelect}};
     for (auto [panel, shownIn] : fading) Fade(panel, normal && shownIn == state_ ? 1 : 0, step, true);
-    if (pe::Object* b = backButton.Get()) b->SetActive(normal);
+    // A sub-screen keeps only its own way back.
+    for (const pe::Ref<pe::Object>* o : {&backButton, &settingButton, &statisticButton, &energyButton})
+        if (pe::Object* b = o->Get()) b->SetActive(normal);
     if (pe::Object* energy = energyPanel.Get()) energy->SetActive(m == NMenu::NMenuState::Energy);
     for (const pe::Ref<pe::Object>& play : playButton)
         if (pe::Object* p = play.Get()) p->SetActive(normal && state_ == SelectionState::WeaponSelect);

@@ -43,8 +43,9 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* script;
         const char* options;
     };
-    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", "--scene MainMenu"},
-                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""}}) {
+    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""},
+                   Case{"briefing_return.txt", "--scene MainMenu"}, Case{"menu_scene.txt", "--scene menu"},
+                   Case{"footstep_shake.txt", ""}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
@@ -61,6 +62,17 @@ TEST(ShippedScripts, PurchasesOnTheSelectionScreenLastIntoTheNextRun) {
         auto run =
             Primeval("--headless --fixed-step --seed 1 --script " + ContentScript(script).string() + saves);
         ASSERT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    }
+}
+
+// Every menu screen leads back to the title with Escape alone, at the smallest and the usual window.
+TEST(ShippedScripts, EscapeAloneWalksBackFromEveryMenuScreen) {
+    for (const char* size : {"1280x720", "800x600"}) {
+        TempDir d;
+        auto run =
+            Primeval(std::string("--headless --fixed-step --seed 1 --size ") + size + " --script " +
+                     ContentScript("escape_walk.txt").string() + " --data-dir " + (d / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << size << "\n" << run.output;
     }
 }
 
