@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/snap_carousel.h"
 #include "engine/ui/ui_system.h"
 
 namespace {
@@ -80,6 +81,47 @@ void Frame(benchmark::State& state) {
     for (auto _ : state) menu.world.Frame(1.0 / 60);
 }
 BENCHMARK(Frame)->Arg(60)->Arg(300);
+
+// A whole frame of a world holding one carousel of `items` cards (a picture, a name and a price each), kept
+// gliding from end to end so that every frame moves and rescales every card.
+void CarouselFrame(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    pe::HeadlessPlatform platform;
+    pe::World world{platform};
+    world.AddService(std::make_unique<pe::Input>());
+    world.AddService(std::make_unique<pe::UISystem>());
+    pe::SnapCarousel* carousel = nullptr;
+    const int items = static_cast<int>(state.range(0));
+    world.LoadSceneNow("menu", [&](pe::Scene& s) {
+        pe::Object& root = s.Create("UI");
+        root.AddComponent<pe::UIRoot>();
+        pe::Object& view = s.Create("Carousel", &root);
+        view.AddComponent<pe::Image>().Place({0.5f, 0.5f}, {0, 0}, {1200, 420});
+        auto& content = s.Create("Content", &view).AddComponent<pe::Widget>();
+        for (int i = 0; i < items; ++i) {
+            pe::Object& card = s.Create("Card " + std::to_string(i), &content.object());
+            card.AddComponent<pe::Image>().sizeDelta = {280, 380};
+            card.AddComponent<pe::CanvasGroup>();
+            card.AddComponent<pe::Button>();
+            s.Create("Picture", &card).AddComponent<pe::Image>().Place({0.5f, 0.5f}, {0, 40}, {240, 240});
+            auto& name = s.Create("Name", &card).AddComponent<pe::Label>();
+            name.Place({0.5f, 0}, {0, 70}, {260, 40});
+            name.text = "Item " + std::to_string(i);
+            auto& price = s.Create("Price", &card).AddComponent<pe::Label>();
+            price.Place({0.5f, 0}, {0, 24}, {260, 36});
+            price.text = "1500";
+        }
+        carousel = &view.AddComponent<pe::SnapCarousel>();
+        carousel->content = &content;
+        carousel->spacing = 300;
+    });
+    world.Frame(1.0 / 60);
+    for (auto _ : state) {
+        if (!carousel->moving()) carousel->Choose(carousel->centred() == 0 ? items - 1 : 0);
+        world.Frame(1.0 / 60);
+    }
+}
+BENCHMARK(CarouselFrame)->Arg(15)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -23,7 +23,9 @@ constexpr int64_t kMenuPauseFrames = 20;
 }  // namespace
 
 Autoplay::Autoplay(pe::World& world, std::ostream& out, AutoplayOptions options)
-    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {}
+    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {
+    if (input_) menuWalk_ = std::make_unique<MenuWalk>(world_, *input_, options_.menuTarget);
+}
 
 Autoplay::~Autoplay() = default;
 
@@ -71,8 +73,10 @@ bool Autoplay::ClickIfShown(const char* objectName) {
 void Autoplay::Menus() {
     if (frames_ < waitUntilFrame_) return;
     const std::string& scene = world_.activeScene().name();
-    if (scene == "menu") {
-        ClickIfShown("PlayButton");
+    if (scene == "menu" || scene == "Selection") {
+        // The title and the selection screen, the way a player goes.
+        if (menuWalk_->Step()) waitUntilFrame_ = frames_ + kMenuPauseFrames;
+        if (!menuWalk_->stuck().empty()) Finish(false, menuWalk_->stuck());
     } else if (scene == "MainMenu") {
         // Play opens the mission panel, which opens on the last choice: step back to the first location's
         // first mission, then start it.

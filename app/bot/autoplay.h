@@ -9,11 +9,13 @@
 // this frame's input. It writes one line per event to `out`: "autoplay: kill <species>", "autoplay: goal
 // done <key> <done>/<count>", "autoplay: exit open", "autoplay: won", "autoplay: lost (<why>)".
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/bot/menu_walk.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
 #include "engine/nav/nav_types.h"
@@ -32,6 +34,8 @@ struct AutoplayOptions {
     int64_t maxFrames = 36000;
     // The bot shoots from no farther than this, and only with a clear line to the animal.
     float shootingRangeMetres = 40;
+    // The hunt the bot walks the title and selection screens to.
+    MenuTarget menuTarget;
 };
 
 class Autoplay {
@@ -73,6 +77,7 @@ class Autoplay {
     std::ostream& out_;
     AutoplayOptions options_;
     pe::Input* input_ = nullptr;
+    std::unique_ptr<MenuWalk> menuWalk_;
     std::optional<int> result_;
     int64_t frames_ = 0;
     int64_t waitUntilFrame_ = 0;  // menus: the next action after this frame

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/level/level_data.h"
+#include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
@@ -20,105 +21,15 @@
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
 #include "game/menus/loading_widgets.h"
+#include "game/menus/menu_back_to_title.h"
 #include "game/menus/n_menu.h"
+#include "game/menus/vn_template_menu_ui.h"
 
 namespace content {
 
 using namespace menu_kit;
 
 namespace {
-
-// What both menus share: the root with the menu and its banner layout, the template widget with the
-// title, play, settings and back buttons, the settings panel with its two switches and the loading
-// label, and the user widget with the gold balance.
-struct MenuFrame {
-    NMenu* menu = nullptr;
-    pe::Object* templateWidget = nullptr;
-    pe::Object* userWidget = nullptr;
-    SoundPlayer* sound = nullptr;
-};
-
-pe::Object& Switch(pe::Scene& scene, pe::Object& panel, const std::string& name, pe::Vec2 position,
-                   const std::string& caption, NMenu& menu, void (NMenu::*click)(), SoundPlayer& sound) {
-    pe::Button& button = Button(scene, name, panel, position, {200, 56}, caption, 26);
-    button.onClick.Add(&menu, click);
-    button.onClick.Add(&sound, &SoundPlayer::PlayClick);
-    return button.object();
-}
-
-MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
-    MenuFrame f;
-    // The buttons' click sound.
-    f.sound = &scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
-    pe::Object& ui = scene.Create("UI");
-    auto& root = Root(ui);
-    NMenu& menu = ui.AddComponent<NMenu>();
-    f.menu = &menu;
-    auto& banner = ui.AddComponent<BannerSetup>();
-    banner.uiRoot = &root;
-    menu.TemplateRoot = &root;
-    menu.BannerSetter = &banner;
-    Backdrop(scene, "Background", ui, kBackdrop);
-
-    pe::Object& tw = scene.Create("TemplateWidget", &ui);
-    auto& templateWidget = tw.AddComponent<pe::Widget>();
-    templateWidget.Stretch();
-    f.templateWidget = &tw;
-    menu.TemplateWidget = &templateWidget;
-    banner.menuWidget = &templateWidget;
-
-    pe::Label& title = Text(scene, "Logo", tw, {0, 230}, {1000, 100}, "[game_title]", 72, true);
-    title.fontStyle = pe::Label::FontStyle::Bold;
-    title.color = kTitle;
-    if (!subtitle.empty()) Text(scene, "Subtitle", tw, {0, 160}, {800, 44}, subtitle, 30, true);
-
-    pe::Button& play = Button(scene, "PlayButton", tw, {0, 40}, {340, 76}, "[play]", 34);
-    play.onClick.Add(&menu, &NMenu::OnPlayButton_Click);
-    play.onClick.Add(f.sound, &SoundPlayer::PlayClick);
-    menu.playButton = &play.object();
-    pe::Button& settings = Button(scene, "SettingsButton", tw, {0, -56}, {340, 64}, "[settings]");
-    settings.onClick.Add(&menu, &NMenu::OnSettingsButton_Click);
-    settings.onClick.Add(f.sound, &SoundPlayer::PlayClick);
-    menu.settingsButton = &settings.object();
-    pe::Button& back = Button(scene, "BackButton", tw, {0, -300}, {260, 60}, "[back]");
-    back.onClick.Add(&menu, &NMenu::OnBackButton_Click);
-    back.onClick.Add(f.sound, &SoundPlayer::PlayClick);
-    menu.backButton = &back.object();
-
-    pe::Object& panel = Panel(scene, "SettingsPanel", tw, {0, 0}, {560, 300}).object();
-    Text(scene, "Heading", panel, {0, 110}, {500, 50}, "[settings]", 36, true).color = kTitle;
-    Text(scene, "SoundCaption", panel, {-130, 30}, {220, 56}, "[sound]", 28, true);
-    Text(scene, "MusicCaption", panel, {-130, -60}, {220, 56}, "[music]", 28, true);
-    menu.soundEnabledButton = &Switch(scene, panel, "SoundEnabledButton", {120, 30}, "[on]", menu,
-                                      &NMenu::OnSoundEnabledButton_Click, *f.sound);
-    menu.soundDisabledButton = &Switch(scene, panel, "SoundDisabledButton", {120, 30}, "[off]", menu,
-                                       &NMenu::OnSoundDisabledButton_Click, *f.sound);
-    menu.musicEnabledButton = &Switch(scene, panel, "MusicEnabledButton", {120, -60}, "[on]", menu,
-                                      &NMenu::OnMusicEnabledButton_Click, *f.sound);
-    menu.musicDisabledButton = &Switch(scene, panel, "MusicDisabledButton", {120, -60}, "[off]", menu,
-                                       &NMenu::OnMusicDisabledButton_Click, *f.sound);
-    menu.SettingsPanel = &panel;
-
-    pe::Label& loading = Text(scene, "LoadingLabel", tw, {0, -200}, {400, 44}, "[loading]", 28, true);
-    loading.object().AddComponent<NULoadingLabel>().text = &loading;
-    menu.LoadingLabel = &loading.object();
-
-    pe::Object& uw = scene.Create("UserWidget", &ui);
-    uw.AddComponent<pe::Widget>().Stretch();
-    f.userWidget = &uw;
-    menu.UserWidget = uw.GetComponent<pe::Widget>();
-    pe::Label& gold = Text(scene, "Gold", uw, {0, 0}, {260, 44}, "0", 30);
-    gold.Place({1, 1}, {-24, -20}, {170, 44}, {1, 1});
-    auto& coin = scene.Create("Coin", &uw).AddComponent<pe::Image>();
-    coin.sprite = scene.world().resources().Load<pe::Sprite>("Sprites/UI/Coin");
-    coin.color = kTitle;
-    coin.raycastTarget = false;
-    coin.Place({1, 1}, {-202, -22}, {40, 40}, {1, 1});
-    gold.alignment = pe::TextAlignment::MiddleLeft;
-    gold.color = kTitle;
-    uw.AddComponent<VnCoinLabel>().moneyLabel = {&gold};
-    return f;
-}
 
 // One row of the mission's description: a text, and a count when `count` is given.
 pe::Object& DetailRow(pe::Scene& scene, pe::Object& rows, const std::string& name, const std::string& text,
@@ -159,18 +70,48 @@ MissionInfo& MissionDetails(pe::Scene& scene, pe::Object& panel, pe::Vec2 centre
 void BuildTitleMenuScene(pe::Scene& scene) {
     MenuFrame f = BuildMenuFrame(scene, "");
     NMenu& menu = *f.menu;
-    // The play button starts the scene after this one in the build list: the main menu.
-    menu.ShowExitButton = true;
     pe::World& world = scene.world();
-    pe::Button& exit = Button(scene, "ExitButton", *f.templateWidget, {0, -140}, {340, 64}, "[exit]");
+    pe::Object& tw = *f.templateWidget;
+    auto& title = tw.AddComponent<VnTemplateMenuUI>();
+    title.selectionScene = kSelectionScene;
+    // Play leads to the selection screen.
+    pe::Button& play = *menu.playButton->GetComponent<pe::Button>();
+    play.onClick.RemoveAll();
+    play.onClick.Add(&title, &VnTemplateMenuUI::OnPlayButton_Click);
+    play.onClick.Add(f.sound, &SoundPlayer::PlayClick);
+    title.playButton = menu.playButton;
+
+    pe::Button& tutorial = Button(scene, "TutorialButton", tw, {0, -132}, {340, 56}, "[tutorial]");
+    tutorial.onClick.Add(&title, &VnTemplateMenuUI::LoadTutorial);
+    tutorial.onClick.Add(f.sound, &SoundPlayer::PlayClick);
+    title.tutorialButton = &tutorial.object();
+
+    menu.ShowExitButton = true;
+    pe::Button& exit = Button(scene, "ExitButton", tw, {0, -200}, {340, 56}, "[exit]");
     // On Android the platform shows its exit dialog; elsewhere the game simply ends.
     exit.onClick.Add([&world] {
         SDK::exitGame();
         if (world.platform().platform() != pe::RuntimePlatform::Android) world.platform().Quit();
     });
     menu.exitButton = &exit.object();
-    // The back key on the title menu asks for the platform's exit procedure (a dialog on Android).
-    f.templateWidget->AddComponent<QuitApp>();
+
+    // The title's living backdrop goes here, behind the buttons (one call into content/art).
+
+    if (world.platform().platform() == pe::RuntimePlatform::Android) {
+        // The back key on the phone's title asks for the platform's exit procedure (its dialog).
+        tw.AddComponent<QuitApp>();
+        title.escapeAsksToQuit = false;
+    } else {
+        // On a desktop Escape on the title asks first.
+        pe::Object& ask = Panel(scene, "QuitPanel", *tw.parent(), {0, 0}, {560, 240}).object();
+        Text(scene, "Question", ask, {0, 50}, {520, 60}, "[quit_confirm]", 30, true).color = kTitle;
+        pe::Button& yes = Button(scene, "QuitYesButton", ask, {-130, -60}, {220, 64}, "[yes]");
+        yes.onClick.Add(&title, &VnTemplateMenuUI::OnQuitYes_Click);
+        pe::Button& no = Button(scene, "QuitNoButton", ask, {130, -60}, {220, 64}, "[no]");
+        no.onClick.Add(&title, &VnTemplateMenuUI::OnQuitNo_Click);
+        no.onClick.Add(f.sound, &SoundPlayer::PlayClick);
+        title.quitPanel = &ask;
+    }
 }
 
 void BuildMainMenuScene(pe::Scene& scene) {
@@ -220,6 +161,15 @@ void BuildMainMenuScene(pe::Scene& scene) {
     // The mission's goals, one row for each it has, and its reward.
     picker.details = &MissionDetails(scene, select, {330, 0});
     menu.SelectLevelPanel = &select;
+
+    // The way back to the title, on the main screen; Escape takes it too.
+    auto& backToTitle = tw.AddComponent<MenuBackToTitle>();
+    backToTitle.titleScene = kTitleMenuScene;
+    pe::Button& title = Button(scene, "TitleButton", tw, {0, 0}, {220, 60}, "[back]");
+    title.object().GetComponent<pe::Widget>()->Place({0, 0}, {24, 24}, {220, 60}, {0, 0});
+    title.onClick.Add(&backToTitle, &MenuBackToTitle::OnTitleButton_Click);
+    title.onClick.Add(f.sound, &SoundPlayer::PlayClick);
+    backToTitle.button = &title.object();
 }
 
 }  // namespace content

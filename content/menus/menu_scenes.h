@@ -12,6 +12,7 @@ inline constexpr const char* kLoadingScene = "loading";
 inline constexpr const char* kBriefingScene = "loadingInfo";
 inline constexpr const char* kTitleMenuScene = "menu";
 inline constexpr const char* kMainMenuScene = "MainMenu";
+inline constexpr const char* kSelectionScene = "Selection";
 
 // Adds the four scenes to the build list, "loading" first and the main menu right after the title menu
 // (the title's play button starts the scene after its own), unless they are there already; binds the world
@@ -22,5 +23,7 @@ void BuildLoadingScene(pe::Scene& scene);
 void BuildBriefingScene(pe::Scene& scene);
 void BuildTitleMenuScene(pe::Scene& scene);
 void BuildMainMenuScene(pe::Scene& scene);
+// The choice of location, mission and weapon, with the purchases, before a hunt.
+void BuildSelectionScene(pe::Scene& scene);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/widget.h"
+#include "game/core/shop_catalog.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
@@ -36,7 +37,7 @@ MissionPicker::MissionPicker() {
 }
 
 std::string MissionPicker::StarKey(int location, int mission) {
-    return "stars_location" + std::to_string(location) + "_mission" + std::to_string(mission);
+    return ShopCatalog::StarKey(location, mission);
 }
 
 void MissionPicker::OnStart() {
@@ -87,6 +88,18 @@ void MissionPicker::StartHunt() {
     if (mission >= MissionCount(location)) {
         pe::Log::Error(pe::Fmt("MissionPicker: there is no mission {} in location {}; no hunt starts",
                                mission, location));
+        return;
+    }
+    // Only a bought location and a mission its stars have opened can be hunted.
+    const ShopCatalog& shop = Shop::catalog;
+    const ShopItem* place = ShopCatalog::At(shop.locations, location);
+    int32_t stars = 0;
+    for (int m = 0; m < MissionCount(location); ++m) stars += VnGameSetting::GetStars(StarKey(location, m));
+    const char* missing = place && !ShopCatalog::Owns(*place) ? "play_needs_location"
+                          : stars < shop.StarsFor(mission)    ? "play_needs_mission"
+                                                              : nullptr;
+    if (missing) {
+        if (pe::Label* label = missionLabel.Get()) label->text = Localizator::GetString(missing);
         return;
     }
     VnGameSetting::SetStarsName(StarKey(location, mission));

@@ -18,6 +18,7 @@
 #include "game/animals/death_controll.h"
 #include "game/animals/vn_damage.h"
 #include "game/core/camera_shake.h"
+#include "game/core/shop_catalog.h"
 #include "game/weapons/cross_platform_auto_sensitivity.h"
 #include "game/weapons/fps_input_controller.h"
 #include "game/weapons/fps_input_mobile_controller.h"
@@ -75,7 +76,11 @@ void BuildHunter(pe::Object& root) {
     auto& fps = root.AddComponent<pe::FirstPersonController>();
     fps.view = &eye;
     fps.motor = &motor;
-    root.AddComponent<GunHanddle>().guns = WeaponTemplateNames();
+    auto& holder = root.AddComponent<GunHanddle>();
+    holder.guns = WeaponTemplateNames();
+    // The weapon change in the hunt offers only what the player bought.
+    for (const ShopItem& item : Shop::catalog->weapons)
+        holder.ownershipMarks.push_back(item.unlockItem ? std::string() : item.mark);
     root.AddComponent<CrossPlatformAutoSensitivity>();
     auto& touch = root.AddComponent<FPSInputMobileController>();
     // Desktop play goes through the touch controller too; this one waits switched off.

@@ -6,11 +6,31 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pe {
 
 enum class PrefKind { Int, Float, String };
+
+// One value of a batch written by PreferenceStore::WriteTogether.
+struct PrefWrite {
+    std::string key;
+    PrefKind kind = PrefKind::Int;
+    int32_t intValue = 0;
+    float floatValue = 0;
+    std::string stringValue;
+
+    static PrefWrite Int(std::string key, int32_t value) {
+        return {.key = std::move(key), .kind = PrefKind::Int, .intValue = value};
+    }
+    static PrefWrite Float(std::string key, float value) {
+        return {.key = std::move(key), .kind = PrefKind::Float, .floatValue = value};
+    }
+    static PrefWrite String(std::string key, std::string value) {
+        return {.key = std::move(key), .kind = PrefKind::String, .stringValue = std::move(value)};
+    }
+};
 
 class PreferenceStore {
   public:
@@ -38,6 +58,12 @@ class PreferenceStore {
     bool HasKey(const std::string& key) const { return !KindsOf(key).empty(); }
     // The kinds stored under `key`, in the order Int, Float, String.
     std::vector<PrefKind> KindsOf(const std::string& key) const;
+
+    // Writes every value of `writes` as one change: a crash at any moment leaves either all of them stored
+    // or none. Returns true once all are durable (for the file store: once they are in memory, as for
+    // its setters); false when the store could not write them, and then nothing changed, on disk or in
+    // what reads return.
+    virtual bool WriteTogether(const std::vector<PrefWrite>& writes);
 
     // Removes every kind stored under `key`.
     virtual void DeleteKey(const std::string& key) = 0;

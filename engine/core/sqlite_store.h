@@ -17,6 +17,10 @@ inline constexpr char kUpsert[] =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key, kind) DO UPDATE SET value = excluded.value";
 
+// A batch of writes is one transaction; IMMEDIATE takes the write lock at its start.
+inline constexpr char kBegin[] = "BEGIN IMMEDIATE";
+inline constexpr char kCommit[] = "COMMIT";
+
 // WAL with synchronous=FULL syncs the log on every commit: a setter that returns has its value on disk,
 // and a commit costs one log append and one fsync instead of the rollback journal's several.
 inline constexpr char kJournalMode[] = "PRAGMA journal_mode = WAL";

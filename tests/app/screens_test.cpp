@@ -102,7 +102,7 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         EXPECT_GT(p.Share(480, 290, 800, 350, ButtonBrown), 0.5) << "the play button";
         EXPECT_GT(p.Share(480, 390, 800, 440, ButtonBrown), 0.5) << "the settings button";
         EXPECT_GT(p.Share(390, 100, 890, 155, TitleYellow), 0.15) << "the title's letters";
-        EXPECT_GT(p.Share(0, 560, 1280, 720, PanelDark), 0.95) << "the dark backdrop below the buttons";
+        EXPECT_GT(p.Share(0, 610, 1280, 720, PanelDark), 0.95) << "the dark backdrop below the buttons";
     }
     {
         SCOPED_TRACE("the briefing");
@@ -159,7 +159,8 @@ TEST(Screens, TheBriefingsStartButtonStartsTheHuntAtFullSpeed) {
     FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs(
-        "seconds 2\nclick PlayButton\nseconds 2\nclick PlayButton\nframes 5\nclick StartHuntButton\n"
+        "seconds 2\nclick PlayButton\nseconds 2\nclick ToMissionsButton\nframes 30\nclick ToWeaponsButton\n"
+        "frames 30\nclick PlayHuntButton\n"
         "seconds 2\nexpect-timescale 0.01\nclick NextButton\nframes 2\nexpect-active Briefing false\n"
         "expect-timescale 1\nseconds 2\nexpect-text TimeLabel 03:57\n",
         f);

@@ -43,13 +43,36 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* script;
         const char* options;
     };
-    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
-                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""},
-                   Case{"hunt_panels.txt", "--lang German"}}) {
+    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""},
+                   Case{"briefing_return.txt", "--scene MainMenu"}, Case{"menu_scene.txt", "--scene menu"},
+                   Case{"footstep_shake.txt", ""}, Case{"hunt_panels.txt", "--lang German"}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
         EXPECT_EQ(run.exitCode, 0) << c.script << "\n" << run.output;
+    }
+}
+
+// Buying from fresh saves through the selection screen, then a second run on the same saves that reads the
+// balance and the purchases back.
+TEST(ShippedScripts, PurchasesOnTheSelectionScreenLastIntoTheNextRun) {
+    TempDir d;
+    const std::string saves = " --data-dir " + (d / "data").string();
+    for (const char* script : {"selection_purchase.txt", "selection_readback.txt"}) {
+        auto run =
+            Primeval("--headless --fixed-step --seed 1 --script " + ContentScript(script).string() + saves);
+        ASSERT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    }
+}
+
+// Every menu screen leads back to the title with Escape alone, at the smallest and the usual window.
+TEST(ShippedScripts, EscapeAloneWalksBackFromEveryMenuScreen) {
+    for (const char* size : {"1280x720", "800x600"}) {
+        TempDir d;
+        auto run =
+            Primeval(std::string("--headless --fixed-step --seed 1 --size ") + size + " --script " +
+                     ContentScript("escape_walk.txt").string() + " --data-dir " + (d / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << size << "\n" << run.output;
     }
 }
 
@@ -58,7 +81,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
 TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
     TempDir d;
     auto run =
-        Primeval("--headless --fixed-step --seed 1 --script " +
+        Primeval("--headless --fixed-step --seed 1 --scene MainMenu --script " +
                  ContentScript("briefing_return.txt").string() + " --data-dir " + (d / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;

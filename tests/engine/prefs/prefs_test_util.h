@@ -1,10 +1,13 @@
 #pragma once
 // Helpers for the store tests: a private folder per test, and raw file access for damage and inspection.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +61,30 @@ inline std::vector<const LogLine*> ErrorLines(const LogCapture& capture) {
     for (const LogLine& line : capture.Lines())
         if (line.level == LogLevel::Error) errors.push_back(&line);
     return errors;
+}
+
+// Runs `body` in a forked child and returns the text it produced ("ok" by convention when all went well).
+inline std::string RunInChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe failed";
+    pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string result = body();
+        ssize_t ignored = write(fds[1], result.data(), result.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status)) result += " (child did not exit normally)";
+    return result;
 }
 
 }  // namespace pe::testing

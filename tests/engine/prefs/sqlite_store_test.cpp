@@ -16,32 +16,9 @@ namespace {
 using testing::ErrorLines;
 using testing::HasBytes;
 using testing::ReadBytes;
+using testing::RunInChild;
 using testing::TempDir;
 using testing::WriteBytes;
-
-// Runs `body` in a forked child and returns the text it produced ("ok" by convention when all went well).
-std::string RunInChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) return "pipe failed";
-    pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        std::string result = body();
-        ssize_t ignored = write(fds[1], result.data(), result.size());
-        (void)ignored;
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string result;
-    char buffer[256];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
-        result.append(buffer, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) result += " (child did not exit normally)";
-    return result;
-}
 
 TEST(SqliteStore, ValueSurvivesKillRightAfterSetterReturns) {
     TempDir dir;

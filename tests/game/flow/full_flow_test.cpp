@@ -28,13 +28,14 @@ expect-scene menu
 expect-text UI/TemplateWidget/PlayButton/Caption Play
 click PlayButton
 frames 30
-expect-scene MainMenu
-expect-active SelectLevelPanel false
-click PlayButton
-expect-active SelectLevelPanel true
-expect-text LocationName Fern Valley
-expect-text MissionName Mission 1
-click StartHuntButton
+expect-scene Selection
+expect-centred LocationCarousel Location0
+click ToMissionsButton
+frames 30
+expect-centred MissionCarousel Mission0
+click ToWeaponsButton
+frames 30
+click PlayHuntButton
 frames 2
 expect-scene loadingInfo
 expect-text BriefingTitle Mission 1
@@ -72,7 +73,9 @@ expect-text Briefing/BriefingPanel/NextButton/Caption Press Enter to start the g
     EXPECT_TRUE(VnGameSetting::InfinityEnergy());
 }
 
-TEST(SceneFlow, TheMainMenuChoosesAnyMissionOfAnyLocation) {
+// The menu the hunts lead back to: its chooser starts a mission of a location the player owns and whose
+// stars have opened it, and refuses the rest.
+TEST(SceneFlow, TheMainMenuChoosesAnOpenMissionOfAnOwnedLocation) {
     FlowRun run;
     flow_test::RegisterStandInHunt(run.world(), "Location2_Mission");
     run.Start();
@@ -83,11 +86,20 @@ TEST(SceneFlow, TheMainMenuChoosesAnyMissionOfAnyLocation) {
 frames 2
 click PlayButton
 frames 30
+expect-scene Selection
+load-scene MainMenu
+frames 30
 click PlayButton
 click NextLocationButton
 expect-text LocationName Red Canyon
+click StartHuntButton
+expect-text MissionName Buy this location first
+set-pref string map_RedCanyon unlock
+set-pref int stars_location1_mission0 2
 click NextMissionButton
 click NextMissionButton
+click StartHuntButton
+expect-text MissionName This mission is still locked
 click PrevMissionButton
 expect-text MissionName Mission 2
 click StartHuntButton
