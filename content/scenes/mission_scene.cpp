@@ -3,6 +3,7 @@
 #include "content/art/icons.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
+#include "content/scenes/exit_marker.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
@@ -146,6 +147,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     logic.panels.hud = ui.hud;
     logic.panels.gamePanel = &gamePanel;
     logic.panels.missionPanel = &goalList;
+    hunt_kit::AddExitMarker(*camp.vehicle, *camp.doors->hud.leftDoorHUD, logic);
 }
 
 }  // namespace content

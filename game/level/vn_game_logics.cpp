@@ -204,7 +204,7 @@ void VnGameLogics::CheckComplitedMission() {
     PickUpEvents::ShowLeftDoorHUD.Raise(true);
     if (missionSpecimen) {
         pe::Object& row = AddRow();
-        if (pe::Object* text = row.child(1)) text->SetActive(false);
+        ExplainExitRow(row);
         missionPanels.emplace_back(&row);
     }
     exit = true;
