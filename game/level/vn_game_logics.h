@@ -113,7 +113,8 @@ class VnGameLogics : public MissionScoring {
     pe::Routine CompletionAnimation(pe::Ref<pe::Object> row, pe::Ref<pe::Image> fill);
     pe::Routine RewardAnimation(int32_t balance);
 
-    bool hasMission_ = false;        // the table held the current mission
-    VnLevelInfo::Missions current_;  // the table's entry for this mission (spawns, trophy, time, reward)
-    bool ended_ = false;             // a win or a loss has run
+    bool hasMission_ = false;          // the table held the current mission
+    VnLevelInfo::Missions current_;    // the table's entry for this mission (spawns, trophy, time, reward)
+    bool ended_ = false;               // a win or a loss has run
+    bool standingConditions_ = false;  // scoring the conditions that hold from the start
 };

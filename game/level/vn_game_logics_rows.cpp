@@ -101,8 +101,11 @@ void VnGameLogics::PointsCount(std::size_t i, int32_t amount) {
             if (fill) fill->SetFillAmount(1);
             CheckComplitedMission();
         }
-        if (i < missionPanels.size() && missionPanels[i])
+        if (standingConditions_ && task.toggleType) {
+            if (fill) fill->SetFillAmount(1);
+        } else if (i < missionPanels.size() && missionPanels[i]) {
             StartRoutine(CompletionAnimation(missionPanels[i], pe::Ref<pe::Image>(fill)));
+        }
     }
     if (!task.toggleType && i < missionText.size()) SetText(missionText[i], Progress(task));
 }
