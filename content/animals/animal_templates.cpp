@@ -22,6 +22,7 @@
 #include "game/animals/diplodocus.h"
 #include "game/animals/giganotosaurus.h"
 #include "game/animals/hit_zone.h"
+#include "game/animals/hunter_clearance.h"
 #include "game/animals/on_screen_marker.h"
 #include "game/animals/pachycephalosaurus.h"
 #include "game/animals/triceratops.h"
@@ -200,6 +201,12 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     logic.trophySetting.arrow = SpriteOf(resources, "OffscreenArrow");
 
     body.AddComponent<StepSound>().animal = &logic;
+
+    // The body keeps out of the hunter's: the crowd steers round other animals only.
+    auto& clearance = root.AddComponent<HunterClearance>();
+    clearance.agent = &agent;
+    clearance.zones = &zones;
+    clearance.animal = &logic;
 
     auto& lod = root.AddComponent<AnimalAnimationLod>();
     lod.animator = &animator;

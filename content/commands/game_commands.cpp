@@ -1,6 +1,7 @@
 // The script commands that read the game's classes.
 #include <cmath>
 
+#include "content/commands/body_commands.h"
 #include "content/commands/player_look.h"
 #include "content/commands/script_commands.h"
 #include "engine/core/object.h"
@@ -182,6 +183,7 @@ int ExpectHeldWeapon(Call& call) {
 }  // namespace
 
 void AddGameCommands(CommandTable& table) {
+    AddBodyCommands(table);
     table.Add({"aim", "aim OBJECT [PART]",
                "turn the player's view onto a visible point of the object (or its part)", Aim});
     table.Add(

@@ -17,6 +17,7 @@
 #include "engine/physics/layers.h"
 #include "game/animals/death_controll.h"
 #include "game/animals/vn_damage.h"
+#include "game/camera/eye_guard.h"
 #include "game/core/camera_shake.h"
 #include "game/core/shop_catalog.h"
 #include "game/weapons/cross_platform_auto_sensitivity.h"
@@ -58,6 +59,10 @@ void BuildHunter(pe::Object& root) {
     eye.AddComponent<pe::CameraShake>();
     eye.AddComponent<CameraShake>();  // the game's shakes (a giant's footsteps) reach the kit through it
     eye.AddComponent<pe::AudioListener>();
+    auto& guard = eye.AddComponent<EyeGuard>();
+    guard.body = &motor;
+    guard.view = &view;
+    guard.mask = motor.collisionMask;
 
     // The weapon is drawn by its own camera over the view, so it never sinks into a wall.
     pe::Object& weaponEye = scene.Create("WeaponCamera", &eye);

@@ -9,6 +9,7 @@
 #include "content/player/player.h"
 #include "content/scenes/hud_art.h"
 #include "content/scenes/hunt_panels.h"
+#include "content/scenes/hunt_feedback.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/weapons/weapon_stats.h"
 #include "engine/core/object.h"
@@ -144,6 +145,7 @@ void BuildAiming(pe::Scene& scene, pe::Object& user) {
     vnScope.aim = &aim;
     auto& crosshair = layer.AddComponent<VnAimControll>();
     crosshair.hitImage = &hit;
+    AddHitFeedback(hit, crosshair);
     crosshair.newAim = &centre;
     for (const std::string& sprite : hud_art::AimSpriteNames())
         crosshair.aimSprite.push_back(scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + sprite));

@@ -4,6 +4,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_panels.h"
+#include "content/scenes/exit_marker.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
@@ -138,6 +139,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     logic.panels.hud = ui.hud;
     logic.panels.gamePanel = &gamePanel;
     logic.panels.missionPanel = &goalList;
+    hunt_kit::AddExitMarker(*camp.vehicle, *camp.doors->hud.leftDoorHUD, logic);
 }
 
 }  // namespace content

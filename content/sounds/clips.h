@@ -35,6 +35,11 @@ Buffer Win();
 Buffer Lose();
 Buffer Bonus();
 
+// The hit marker's cues.
+Buffer HitWound();
+Buffer HitHeadshot();
+Buffer HitKill();
+
 // Ambience: a seamless loop.
 Buffer Wind();
 

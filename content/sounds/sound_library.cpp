@@ -64,6 +64,9 @@ std::vector<SoundRecipe> MakeTable() {
     t.push_back({"lose", SoundKind::Interface, clips::Lose});
     t.push_back({"bonus", SoundKind::Interface, clips::Bonus});
     t.push_back({"wind", SoundKind::Ambience, clips::Wind});
+    t.push_back({"hitmark_wound", SoundKind::Interface, clips::HitWound});
+    t.push_back({"hitmark_head", SoundKind::Interface, clips::HitHeadshot});
+    t.push_back({"hitmark_kill", SoundKind::Interface, clips::HitKill});
     return t;
 }
 

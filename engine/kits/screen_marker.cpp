@@ -67,8 +67,10 @@ void ScreenMarker::OnGUI() {
     const auto height = static_cast<float>(world().platform().screenHeight());
     // The immediate-mode interface measures from the top left, y down.
     GUI::SetColor(color);
+    // The arrow's picture points up; turn it to where the object lies.
     GUI::DrawTexture(
-        Rect{placement_.center.x - size / 2, height - placement_.center.y - size / 2, size, size}, sprite);
+        Rect{placement_.center.x - size / 2, height - placement_.center.y - size / 2, size, size}, sprite,
+        isIcon ? 0.0f : placement_.angleDegrees - 90);
 }
 
 }  // namespace pe

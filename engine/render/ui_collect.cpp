@@ -1,5 +1,7 @@
 #include "engine/render/ui_collect.h"
 
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "engine/render/texture.h"
 #include "engine/ui/fill_geometry.h"
@@ -87,6 +89,15 @@ void AddCommand(World& world, const GUICommand& c, std::vector<UiItem>& out) {
     }
     if (c.texture) {
         UiItem item = UiItem::Box(mn, mx, c.color);
+        if (c.angleDegrees != 0) {
+            // Pixels run y down, so a turn that looks counter-clockwise maps x to (cos, -sin).
+            const float a = c.angleDegrees * kDegToRad, cs = std::cos(a), sn = std::sin(a);
+            auto turn = [&](Vec2 v) { return Vec2(v.x * cs + v.y * sn, -v.x * sn + v.y * cs); };
+            const Vec2 centre = (mn + mx) * 0.5f;
+            item.axisX = turn(item.axisX);
+            item.axisY = turn(item.axisY);
+            item.origin = centre - (item.axisX + item.axisY) * 0.5f;
+        }
         SetSprite(item, world, c.texture.get());
         out.push_back(std::move(item));
     }

@@ -81,8 +81,15 @@ void GUI::Label(const Rect& rect, const std::string& text, const GUIStyle& style
 }
 
 void GUI::DrawTexture(const Rect& rect, std::shared_ptr<const Sprite> texture) {
+    DrawTexture(rect, std::move(texture), 0);
+}
+
+void GUI::DrawTexture(const Rect& rect, std::shared_ptr<const Sprite> texture, float angleDegrees) {
     if (auto* c = Current("DrawTexture"))
-        c->Add({.kind = GUICommand::Kind::Texture, .rect = rect, .texture = std::move(texture)});
+        c->Add({.kind = GUICommand::Kind::Texture,
+                .rect = rect,
+                .texture = std::move(texture),
+                .angleDegrees = angleDegrees});
 }
 
 bool GUI::Button(const Rect& rect, const std::string& text, const GUIStyle& style) {

@@ -39,7 +39,8 @@ struct GUICommand {
     GUIStyle style;
     Color color{1, 1, 1, 1};
     int depth = 0;
-    bool pressed = false;  // a button the pointer holds down
+    bool pressed = false;    // a button the pointer holds down
+    float angleDegrees = 0;  // a texture's turn about the rectangle's centre, counter-clockwise on screen
 };
 
 class GUI {
@@ -53,6 +54,8 @@ class GUI {
 
     static void Label(const Rect& rect, const std::string& text, const GUIStyle& style = {});
     static void DrawTexture(const Rect& rect, std::shared_ptr<const Sprite> texture);
+    // The same, turned about the rectangle's centre by `angleDegrees`, counter-clockwise on the screen.
+    static void DrawTexture(const Rect& rect, std::shared_ptr<const Sprite> texture, float angleDegrees);
     // True in the frame the pointer is released over the button after going down on it.
     static bool Button(const Rect& rect, const std::string& text, const GUIStyle& style = {});
     static bool Button(const Rect& rect, std::shared_ptr<const Sprite> texture, const GUIStyle& style = {});

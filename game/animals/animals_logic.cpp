@@ -17,6 +17,7 @@
 #include "game/core/achievement_events.h"
 #include "game/core/camera_shake.h"
 #include "game/core/danger_indicator.h"
+#include "game/core/events/hit_reports.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/mission_scoring.h"
 
@@ -59,11 +60,16 @@ void VnAnimalsLogic::SetAgentPosition(const pe::Vec3& position) {
 
 void VnAnimalsLogic::OnHit(const pe::RaycastHit&, const pe::Vec3&, float damage, bool headshot) {
     Headshot = headshot;
+    const bool wasDead = state == State::Death;
     Health -= damage;
     if (Health > 0)
         OnDamage();
     else if (state != State::Death)
         OnDeath();
+    if (!wasDead)
+        HitReports::struck.Raise(state == State::Death ? HitKind::Kill
+                                 : headshot            ? HitKind::Headshot
+                                                       : HitKind::Wound);
 }
 
 void VnAnimalsLogic::OnDeath() {

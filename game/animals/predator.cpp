@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/object.h"
 #include "engine/nav/nav_agent.h"
+#include "game/animals/hunter_clearance.h"
 #include "game/animals/vn_damage.h"
 #include "game/core/danger_indicator.h"
 #include "game/core/hunt_menu.h"
@@ -59,7 +60,9 @@ void VnPredator::Attack() {
     const float d2 = PlayerSqrDistance();
     if (!target.Is(player.Get())) target.SetNode(player.Get());
     MoveSpeedTowards(SpeedRun);
-    if (d2 < attackDistance) {
+    // A predator held back by the hunter's body is as close as it gets: that is in reach.
+    const auto* clearance = object().GetComponent<HunterClearance>();
+    if (d2 < attackDistance || (clearance && clearance->TouchesHunter())) {
         if (anim) anim->SetBool("Attack", true);
         // Turn about the vertical only: a tall animal does not tip over towards a crouching player.
         pe::Object* self = AgentNode();

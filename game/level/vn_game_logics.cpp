@@ -86,8 +86,11 @@ void VnGameLogics::OnStart() {
         timerWork.timeInSecondsP = static_cast<float>(current_.parametersLevel.time) * 60.0f;
         CountdownStep();
     }
-    // A no-miss goal of count 1 is done from the start; every missed shot takes 10 off it.
+    // A no-miss goal of count 1 is done from the start; every missed shot takes 10 off it. It is a
+    // standing condition, not a goal reached: its row keeps its tick in view until a miss breaks it.
+    standingConditions_ = true;
     Scoring("miss", 1);
+    standingConditions_ = false;
 }
 
 void VnGameLogics::OnUpdate() {
@@ -204,7 +207,7 @@ void VnGameLogics::CheckComplitedMission() {
     PickUpEvents::ShowLeftDoorHUD.Raise(true);
     if (missionSpecimen) {
         pe::Object& row = AddRow();
-        if (pe::Object* text = row.child(1)) text->SetActive(false);
+        ExplainExitRow(row);
         missionPanels.emplace_back(&row);
     }
     exit = true;

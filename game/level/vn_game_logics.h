@@ -61,6 +61,9 @@ class VnGameLogics : public MissionScoring {
     // holds the completion image.
     pe::TemplateRef missionSpecimen;
     std::vector<std::shared_ptr<const pe::Sprite>> missionSprite;  // goal icon by task index
+    // The row added once the goals are done: its icon, and the key of the text that says where to go.
+    std::shared_ptr<const pe::Sprite> exitSprite;
+    std::string exitTextKey = "exit_row";
     Timer timerWork;
     Parameters parameters;
     Panels panels;
@@ -94,6 +97,7 @@ class VnGameLogics : public MissionScoring {
   private:
     void BuildRows();
     pe::Object& AddRow();
+    void ExplainExitRow(pe::Object& row) const;
     void Spawn();
     void TrophySpawn();
     pe::Object* RandomRespawn();
@@ -109,7 +113,8 @@ class VnGameLogics : public MissionScoring {
     pe::Routine CompletionAnimation(pe::Ref<pe::Object> row, pe::Ref<pe::Image> fill);
     pe::Routine RewardAnimation(int32_t balance);
 
-    bool hasMission_ = false;        // the table held the current mission
-    VnLevelInfo::Missions current_;  // the table's entry for this mission (spawns, trophy, time, reward)
-    bool ended_ = false;             // a win or a loss has run
+    bool hasMission_ = false;          // the table held the current mission
+    VnLevelInfo::Missions current_;    // the table's entry for this mission (spawns, trophy, time, reward)
+    bool ended_ = false;               // a win or a loss has run
+    bool standingConditions_ = false;  // scoring the conditions that hold from the start
 };

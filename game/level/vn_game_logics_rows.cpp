@@ -7,9 +7,11 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
 #include "game/core/sounds.h"
+#include "game/core/text_table.h"
 #include "game/level/flag.h"
 #include "game/level/vn_game_logics.h"
 
@@ -34,6 +36,18 @@ pe::Object& VnGameLogics::AddRow() {
     pe::Object& row = scene().Instantiate(*missionSpecimen, missionSlot.Get());
     row.SetLocalScale(pe::Vec3(1));
     return row;
+}
+
+void VnGameLogics::ExplainExitRow(pe::Object& row) const {
+    // The door's icon and a line that says where the exit is, in place of a row with neither.
+    if (pe::Object* icon = row.child(0))
+        if (auto* image = icon->GetComponent<pe::Image>(); image && exitSprite) image->sprite = exitSprite;
+    if (pe::Object* text = row.child(1))
+        if (auto* label = text->GetComponent<pe::Label>()) {
+            const TextTable* table = TextTable::instance;
+            if (table && !table->IsLoaded()) table->Load();
+            label->text = table ? table->GetString(exitTextKey) : exitTextKey;
+        }
 }
 
 void VnGameLogics::BuildRows() {
@@ -87,8 +101,11 @@ void VnGameLogics::PointsCount(std::size_t i, int32_t amount) {
             if (fill) fill->SetFillAmount(1);
             CheckComplitedMission();
         }
-        if (i < missionPanels.size() && missionPanels[i])
+        if (standingConditions_ && task.toggleType) {
+            if (fill) fill->SetFillAmount(1);
+        } else if (i < missionPanels.size() && missionPanels[i]) {
             StartRoutine(CompletionAnimation(missionPanels[i], pe::Ref<pe::Image>(fill)));
+        }
     }
     if (!task.toggleType && i < missionText.size()) SetText(missionText[i], Progress(task));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The scope's black-out transition on entering and leaving the zoom, for weapons that have a scope, and
-// the crosshair that fades out while the view is zoomed (with any weapon).
+// the crosshair that fades out while the view is zoomed through a scope (the lens has its reticle). A
+// weapon zoomed over open sights keeps the crosshair, and its model is hidden while zoomed so that the
+// receiver does not cover the view.
 //
 // Zooming in with a scoped weapon blacks the screen out over about ten frames, then shows the scope
 // overlay at once and opens the view up again behind it over about ten more; zooming out removes both at
@@ -49,5 +51,6 @@ class VnScope : public ScopeBlackout {
 
   private:
     void ScopeStep();
+    void ShowOpenSightModel();
     bool clearNextFrame_ = false;  // the overlay showed: the transition ends on the next frame
 };

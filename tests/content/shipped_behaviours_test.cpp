@@ -43,9 +43,16 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* script;
         const char* options;
     };
-    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""},
-                   Case{"briefing_return.txt", "--scene MainMenu"}, Case{"menu_scene.txt", "--scene menu"},
-                   Case{"footstep_shake.txt", ""}, Case{"hunt_panels.txt", "--lang German"}}) {
+    // One line a script, so that scripts added side by side merge cleanly.
+    for (Case c : {
+             Case{"predator_bite.txt", ""},
+             Case{"win_focus.txt", ""},
+             Case{"briefing_return.txt", "--scene MainMenu"},
+             Case{"menu_scene.txt", "--scene menu"},
+             Case{"footstep_shake.txt", ""},
+             Case{"hunt_panels.txt", "--lang German"},
+             Case{"body_contact.txt", ""},
+         }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());

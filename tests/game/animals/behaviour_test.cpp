@@ -2,6 +2,7 @@
 // fleeing plant-eaters, the wound stun, the bite, and the body swap at death.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/anim/animator.h"
@@ -11,6 +12,7 @@
 #include "game/animals/diplodocus.h"
 #include "game/animals/giganotosaurus.h"
 #include "game/animals/hit_zone.h"
+#include "game/animals/hunter_clearance.h"
 #include "game/animals/pachycephalosaurus.h"
 #include "game/animals/triceratops.h"
 #include "game/animals/vn_damage.h"
@@ -81,7 +83,10 @@ TEST(Predator, NoticesThePlayerChasesAtRunningSpeedAndBitesOnce) {
 
     ASSERT_TRUE(range.h.StepUntil([&] { return range.damage().death; }, 60 * 10))
         << "never reached the player";
-    EXPECT_LT(rex.PlayerSqrDistance(), rex.attackDistance);
+    // In reach: inside the attack distance, or held against the hunter's body one step short of it.
+    const auto* clearance = rex.object().GetComponent<HunterClearance>();
+    EXPECT_TRUE(rex.PlayerSqrDistance() < rex.attackDistance || (clearance && clearance->TouchesHunter()))
+        << "bitten from " << std::sqrt(rex.PlayerSqrDistance()) << " m";
     EXPECT_TRUE(rex.anim->GetBool("Attack"));
     // The bite goes on every frame while the player lies in reach; the player dies once.
     range.Step(60);

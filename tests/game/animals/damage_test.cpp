@@ -1,6 +1,8 @@
 // Hits, multipliers, head shots and the once-only death reports, on the real templates.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/prefs.h"
 #include "engine/physics/physics.h"
 #include "game/achievements/achivements_controll.h"
@@ -8,6 +10,7 @@
 #include "game/animals/dinosaur.h"
 #include "game/animals/dog/vn_dog_controll.h"
 #include "game/animals/hit_zone.h"
+#include "game/core/events/hit_reports.h"
 #include "game/level/vn_game_logics.h"
 #include "tests/game/animals/hunt_range.h"
 
@@ -54,6 +57,24 @@ TEST(HitZones, AHitForExactlyTheRemainingHealthKills) {
     Shoot(animal, "Body", 20);  // ×2
     EXPECT_FLOAT_EQ(logic.Health, 0);
     EXPECT_EQ(logic.state, VnAnimalsLogic::State::Death);
+}
+
+// The hit marker's report, once per hit, after the damage: a wound, a head shot that wounds, a kill
+// (a killing head shot is a kill), and nothing for a carcass.
+TEST(HitZones, EachHitReportsWhatItDidOnce) {
+    HuntRange range;
+    pe::Object& animal = range.Spawn(art::Species::Diplodocus, pe::Vec3(0, 0, 0));
+    range.Step();
+    auto& logic = *animal.GetComponent<VnAnimalsLogic>();
+    logic.Health = 150;
+    std::vector<HitKind> reports;
+    HitReports::struck.AddCallback(&reports, [&](HitKind k) { reports.push_back(k); });
+    Shoot(animal, "Body", 10);  // 20
+    Shoot(animal, "Head", 10);  // 50
+    Shoot(animal, "Head", 20);  // 100: exactly what is left
+    Shoot(animal, "Body", 10);  // a carcass
+    HitReports::struck.RemoveCallbacks(&reports);
+    EXPECT_EQ(reports, (std::vector<HitKind>{HitKind::Wound, HitKind::Headshot, HitKind::Kill}));
 }
 
 TEST(HitZones, AZoneWithoutAnAnimalOnlyPlaysItsEffect) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/camera/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
@@ -94,7 +95,13 @@ TEST(HuntHud, OpenSightsShowNoScopeAndOnlyTheirSteps) {
     h.Step(20);
     EXPECT_EQ(hunt.Alpha("Scope"), 0);
     EXPECT_EQ(hunt.Alpha("Cieco"), 0);
-    EXPECT_EQ(hunt.Alpha("Aim"), 0) << "the crosshair fades while aiming";
+    EXPECT_EQ(hunt.Alpha("Aim"), 1) << "over open sights the crosshair stays to aim with";
+    // The receiver does not cover the zoomed view: the weapon's camera is off until the zoom ends.
+    auto* weaponCamera = h.Find("WeaponCamera")->GetComponent<pe::Camera>();
+    EXPECT_FALSE(weaponCamera->enabled());
+    ASSERT_TRUE(h.Click("ZoomButton"));
+    h.Step(2);
+    EXPECT_TRUE(weaponCamera->enabled());
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(Scope, ZoomingOutDuringTheBlackOutClearsItAtOnce) {
     EXPECT_EQ(rig.overlay->alpha, 0);
 }
 
-TEST(Scope, WithoutAScopeOnlyTheCrosshairFades) {
+TEST(Scope, WithoutAScopeTheCrosshairStaysAndNothingBlacksOut) {
     ScopeRig rig;
     ChooseWeapon(0);
     ZoomIn();
@@ -80,7 +80,7 @@ TEST(Scope, WithoutAScopeOnlyTheCrosshairFades) {
         EXPECT_EQ(rig.black->alpha, 0);
         EXPECT_EQ(rig.overlay->alpha, 0);
     }
-    EXPECT_EQ(rig.aim->alpha, 0);
+    EXPECT_FLOAT_EQ(rig.aim->alpha, 1);
     ZoomOut();
     rig.world.Step(10);
     EXPECT_FLOAT_EQ(rig.aim->alpha, 1);

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/prefs.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/vn_game_setting.h"
+#include "game/level/flag.h"
 #include "tests/game/level/mission_fixture.h"
 
 namespace {
@@ -77,6 +80,30 @@ TEST(MissionRules, OptionalNoMissGoalAroundAMissDoesNotCloseTheExit) {
     EXPECT_EQ(m.menu.menu->State(), NGameMenuState::Win);
     PickUpEvents::ShowLeftDoorHUD.Remove(&marker, &Marker::Show);
     EXPECT_EQ(markers, 1) << "the exit opens once";
+}
+
+// The no-miss goal holds from the start until a miss breaks it: its row stays in view with its tick (a
+// reached goal's row fades away once its tick has filled), and a miss takes the tick, not the row.
+TEST(MissionRules, TheNoMissRowStaysInViewUntilTheEnd) {
+    Harness h({.installContent = false});
+    hunt_test::LogCapture log;
+    auto m = hunt_test::BuildMission(
+        h, MissionOf({Goal(2, "Triceratops"), Goal(1, "miss", true, 1, /*toggle=*/true)}));
+    pe::Object* row = m.logic->missionPanels[1].Get();
+    ASSERT_NE(row, nullptr);
+    auto tick = [&] {
+        auto marks = row->GetComponentsInChildren<flag>(true);
+        return marks.empty() ? -1.0f : marks.front()->object().GetComponent<pe::Image>()->fillAmount();
+    };
+    h.StepSeconds(15);
+    EXPECT_TRUE(row->activeInHierarchy()) << "faded with no shot fired";
+    auto* group = row->GetComponent<pe::CanvasGroup>();
+    EXPECT_TRUE(!group || group->alpha == 1);
+    EXPECT_FLOAT_EQ(tick(), 1);
+    m.logic->Scoring("miss", -10);
+    h.StepSeconds(1);
+    EXPECT_TRUE(row->activeInHierarchy());
+    EXPECT_FLOAT_EQ(tick(), 0);
 }
 
 TEST(MissionRules, RequiredNoMissGoalIsDoneFromTheStartAndAMissUndoesIt) {
