@@ -248,6 +248,7 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     useable.Radius = s.pickUpRadius;
     useable.scale = s.pickUpRadius * 2;
     useable.iconMobile = useable.iconStandalone = SpriteOf(resources, "Backpack");
+    useable.iconFull = SpriteOf(resources, "BackpackFull");
     useable.onUse.Add(&trigger, &VnAnimalTrigger::PickUp);
     useable.SetEnabled(false);
 

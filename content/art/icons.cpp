@@ -74,7 +74,7 @@ const char* IconName(Icon icon) {
     static const char* names[] = {"Crosshair", "Ammo",     "Medkit", "Backpack",     "Coin",
                                   "Star",      "Lock",     "Door",   "AnimalMarker", "OffscreenArrow",
                                   "Heart",     "Pause",    "Close",  "Check",        "Gear",
-                                  "SoundOn",   "SoundOff", "Trophy"};
+                                  "SoundOn",   "SoundOff", "Trophy", "BackpackFull"};
     return names[static_cast<int>(icon)];
 }
 
@@ -119,6 +119,7 @@ std::shared_ptr<pe::Texture> MakeIcon(Icon icon, int n) {
                          red});
             break;
         case Icon::Backpack:
+        case Icon::BackpackFull:
             withShadow(
                 [=](Vec2 p) {
                     float body = RoundBox(p, c + Vec2(0, s * 0.06f), Vec2(s * 0.28f, s * 0.32f), s * 0.1f);
@@ -130,6 +131,12 @@ std::shared_ptr<pe::Texture> MakeIcon(Icon icon, int n) {
                              return RoundBox(p, c + Vec2(0, s * 0.18f), Vec2(s * 0.18f, s * 0.1f), s * 0.04f);
                          },
                          Color(0.5f, 0.37f, 0.22f, 1)});
+            if (icon == Icon::BackpackFull)
+                withShadow(
+                    [=](Vec2 p) {
+                        return Segment(p, c + Vec2(-s, s) * 0.36f, c + Vec2(s, -s) * 0.36f, s * 0.06f);
+                    },
+                    red);
             break;
         case Icon::Coin:
             withShadow([=](Vec2 p) { return Circle(p, c, s * 0.38f); }, gold);

@@ -31,6 +31,7 @@ enum class Icon {
     SoundOn,
     SoundOff,
     Trophy,
+    BackpackFull,  // the backpack with a red bar across: no room for another skin
     Count
 };
 const char* IconName(Icon icon);

@@ -2,6 +2,7 @@
 #include "content/art/icons.h"
 #include "content/player/hunter_death.h"
 #include "content/player/player.h"
+#include "content/player/skinning_camera.h"
 #include "content/sounds/sound_library.h"
 #include "content/weapons/weapons.h"
 #include "engine/audio/audio_listener.h"
@@ -111,6 +112,7 @@ void BuildHunter(pe::Object& root) {
     fall.FPS = &fps;
     fall.rotation = kFallenViewDegrees;
     root.AddComponent<HunterDeath>();
+    AddCameraAnimation(root, eye);
 }
 
 void RegisterPlayer(pe::World& world) {

@@ -5,6 +5,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/scenes/tutorial_scene.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -42,6 +43,7 @@ struct HuntLayout {
     int pointers;
     float innerRadius, outerRadius;
     int waypoints;
+    bool tutorial = false;  // the tutorial's controller and animals instead of the rifle hunt's
 };
 
 hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const HuntLayout& layout) {
@@ -88,6 +90,10 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
     dim.raycastTarget = false;
     dim.drawOrder = -1;
 
+    if (layout.tutorial) {
+        BuildTutorialController(scene, ui, {gamePanel, coins, *coinTween, exp, *expTween, dim});
+        return ui;
+    }
     auto& rifle = scene.Create(names::kRifleHunt).AddComponent<VnRifleLevelLogic>();
     rifle.widgets.timeLabel = ui.hud->FindChild(names::kTimeLabel)->GetComponent<pe::Label>();
     rifle.widgets.animalsProductionLabel = &harvested;
@@ -120,12 +126,13 @@ void BuildTutorialScene(pe::Scene& scene) {
     // The tutorial plays its own level record whatever was chosen before.
     if (VnGameSetting::ThisLevel() != kTutorialLevel) VnGameSetting::SetThisLevel(kTutorialLevel);
     static constexpr LocationLook kTutorialLook{"Tutorial", 41, 8, 40, 20, 16, 30, 0, 0.004f};
-    hunt_kit::Interface ui =
-        BuildHunt(scene, kTutorialLook,
-                  {.valleyMetres = 140, .pointers = 4, .innerRadius = 26, .outerRadius = 40, .waypoints = 8});
-    pe::Label& hint = kit::Text(scene, "Hint", *ui.hud, Vec2(0), Vec2(900, 44),
-                                "Find the Triceratops and bring it down. Mind the clock.", 28);
-    hint.Place(Vec2(0.5f, 0), Vec2(0, 60), Vec2(900, 44));
+    BuildHunt(scene, kTutorialLook,
+              {.valleyMetres = 140,
+               .pointers = 4,
+               .innerRadius = 26,
+               .outerRadius = 40,
+               .waypoints = 8,
+               .tutorial = true});
 }
 
 }  // namespace content

@@ -102,7 +102,7 @@ class VehicleDoorTrigger : public pe::Component {
     static bool IsPlayer(const pe::Collider& other);
 };
 
-// Swings a door node open over `seconds` of game time once Open() is called.
+// Swings a door node open over `seconds` of game time once Open() is called, and shut again on Close().
 class DoorSwing : public pe::Component {
   public:
     std::string doorName;
@@ -111,6 +111,7 @@ class DoorSwing : public pe::Component {
     bool opening = false;
 
     void Open() { opening = true; }
+    void Close() { opening = false; }
     void OnUpdate() override;
 };
 

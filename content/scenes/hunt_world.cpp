@@ -56,13 +56,18 @@ void VehicleDoorTrigger::OnTriggerExit(pe::Collider& other) {
 void VehicleDoorTrigger::Raise(bool inside) {
     if (door == Door::Left)
         PickUpEvents::leftDoorEvent.Raise(inside);
-    else
+    else {
         PickUpEvents::BackDoorEvent.Raise(inside);
+        // Unloaded on the way in; walking away again has nothing to unload.
+        if (inside) PickUpEvents::FreeBackpack.Raise();
+    }
 }
 
 void DoorSwing::OnUpdate() {
-    if (!opening || fraction >= 1) return;
-    fraction = std::min(1.0f, fraction + static_cast<float>(time().deltaTime) / std::max(seconds, 0.01f));
+    const float goal = opening ? 1.0f : 0.0f;
+    if (fraction == goal) return;
+    fraction =
+        pe::MoveTowards(fraction, goal, static_cast<float>(time().deltaTime) / std::max(seconds, 0.01f));
     object().SetLocalRotation(art::DoorOpenRotation(doorName, fraction));
 }
 
@@ -268,8 +273,10 @@ Camp AddPlayerAndVehicle(pe::Scene& scene, const Ground& ground) {
         swing.doorName = name;
         if (std::string(name) == "LeftDoor")
             events.events.openLeftDoor.Add(&swing, &DoorSwing::Open);
-        else
+        else {
             events.events.openBackDoor.Add(&swing, &DoorSwing::Open);
+            events.events.closeBackDoor.Add(&swing, &DoorSwing::Close);
+        }
     }
     return Camp{player, &vehicle, &events};
 }

@@ -5,6 +5,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_panels.h"
 #include "content/scenes/exit_marker.h"
+#include "content/scenes/camp_backpack.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
@@ -107,6 +108,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     hunt_kit::Interface ui = hunt_kit::BuildInterface(scene, "mission_complete");
     camp.doors->hud.leftDoorHUD =
         ui.root->FindChild("UserWidget")->FindChild("Hud")->FindChild(names::kExitMarker);
+    AddBackpack(scene, ui, camp);
 
     pe::Object& gamePanel = scene.Create("GamePanel", ui.hud->parent());
     gamePanel.AddComponent<pe::Widget>().Stretch();

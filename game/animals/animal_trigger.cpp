@@ -2,7 +2,9 @@
 
 #include "engine/core/object.h"
 #include "game/animals/animals_logic.h"
+#include "game/animals/useable.h"
 #include "game/core/carcass_bag.h"
+#include "game/core/events/vn_event_aggregator.h"
 
 VnAnimalTrigger::VnAnimalTrigger() {
     ExposeOperation("OnShot", [this](std::string_view) { OnShot(); });
@@ -26,5 +28,14 @@ void VnAnimalTrigger::OnDanger() {
 void VnAnimalTrigger::PickUp() {
     // The marker may fire before this trigger's first frame (a carcass placed dead).
     FindAnimal();
-    if (CarcassBag::instance && animalsLogic) CarcassBag::instance->AddToBackpack(*animalsLogic);
+    if (!animalsLogic) return;
+    if (CarcassBag::instance) {
+        // A refused skin (a full backpack, say) leaves the marker up, to be used after the unloading.
+        if (!CarcassBag::instance->AddToBackpack(*animalsLogic))
+            if (auto* marker = animalsLogic->object().GetComponentInChildren<Useable>(true))
+                marker->hidden = false;
+        return;
+    }
+    // Hunts without a backpack (the rifle hunts, the tutorial) count the carcass as harvested.
+    VnEventAggregator::resourceHarvested.Raise(&animalsLogic->object());
 }

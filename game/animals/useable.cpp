@@ -10,7 +10,9 @@
 #include "engine/math/math.h"
 #include "engine/ui/gui.h"
 #include "engine/ui/image.h"
+#include "game/core/carcass_bag.h"
 #include "game/core/gun_holder.h"
+#include "game/core/hunt_menu.h"
 
 Useable::Useable() {
     ExposeOperation("OnUse", [this](std::string_view) { OnUse(); });
@@ -22,9 +24,10 @@ std::shared_ptr<const pe::Sprite> Useable::Icon() const {
     return mobile ? iconMobile : iconStandalone;
 }
 
+// Hidden before the event runs, so that a use that is refused can show the marker again.
 void Useable::OnUse() {
-    onUse.Invoke();
     if (HideWhenUsed) hidden = true;
+    onUse.Invoke();
 }
 
 void Useable::OnCreate() {
@@ -39,6 +42,8 @@ void Useable::OnEnable() {
 
 void Useable::OnGUI() {
     if (hidden || !GunHolder::Instance || world().time().timeScale <= 0) return;
+    // The result screens slow time down rather than stop it.
+    if (HuntMenu::Instance && HuntMenu::Instance->State() != NGameMenuState::Normal) return;
     const pe::Vec3 here = object().position();
     const float d = glm::length(GunHolder::Instance->object().position() - here);
     if (d >= Radius) {
@@ -59,7 +64,9 @@ void Useable::OnGUI() {
             const float t = pe::Clamp01(1 - d / scale);
             const float side = minSize + (maxSize - minSize) * t;
             const pe::Rect rect{p.x - side / 2, static_cast<float>(h) - p.y - side / 2, side, side};
-            if (pe::GUI::Button(rect, Icon(), pe::GUIStyle::Borderless())) {
+            // A full backpack shows on the marker before the player tries it.
+            const bool full = iconFull && CarcassBag::instance && CarcassBag::instance->IsFull();
+            if (pe::GUI::Button(rect, full ? iconFull : Icon(), pe::GUIStyle::Borderless())) {
                 OnIconClick();
                 return;
             }

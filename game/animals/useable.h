@@ -19,7 +19,8 @@ class Useable : public pe::Component {
     float scale = 10;   // the distance over which the icon shrinks
     std::shared_ptr<const pe::Sprite> iconMobile;
     std::shared_ptr<const pe::Sprite> iconStandalone;
-    float Radius = 4;  // use distance
+    std::shared_ptr<const pe::Sprite> iconFull;  // drawn instead while the scene's backpack is full
+    float Radius = 4;                            // use distance
     bool HideWhenUsed = true;
     bool UseAutoPickUp = false;
     pe::SceneEvent<> onUse;

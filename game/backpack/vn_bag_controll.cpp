@@ -12,6 +12,7 @@
 #include "game/core/achievement_events.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/hunt_menu.h"
 #include "game/core/hunt_statistics.h"
 #include "game/core/hunted_animal.h"
 
@@ -33,27 +34,45 @@ void VnBagControll::OnCreate() {
 // The event outlives the scene.
 void VnBagControll::OnDestroy() { PickUpEvents::FreeBackpack.Remove(this, &VnBagControll::FreeBackpack); }
 
-void VnBagControll::OnStart() { slots = static_cast<float>(pe::Prefs::Main().GetInt("bag", 0) + 3); }
+void VnBagControll::OnStart() {
+    slots = static_cast<float>(pe::Prefs::Main().GetInt("bag", 0) + 3);
+    ShowCapacity();
+}
 
-void VnBagControll::AddToBackpack(HuntedAnimal& animal) {
+// Whole numbers, though the counters are floats: "2 / 4".
+void VnBagControll::ShowCapacity() {
+    if (capacityText)
+        capacityText->text =
+            std::to_string(static_cast<int>(items)) + " / " + std::to_string(static_cast<int>(slots));
+}
+
+bool VnBagControll::AddToBackpack(HuntedAnimal& animal) {
+    // A bite or the end of the hunt stops the hands too: the result screens run in slow motion, so the
+    // marker's own time check lets a tap through.
+    if (VnWeaponEventAggregator::state == VnWeaponEventAggregator::State::death) return false;
+    if (HuntMenu::Instance && HuntMenu::Instance->State() != NGameMenuState::Normal) return false;
     if (items < slots) {
         HuntStatistics::instance->SetSkins(animal);
         items += 1;
-        if (capacityText)
-            capacityText->text =
-                std::to_string(static_cast<int>(items)) + " / " + std::to_string(static_cast<int>(slots));
+        ShowCapacity();
         if (AchievementEvents::instance) AchievementEvents::instance->Event(animal.key + "Skin", 1);
         RestartDisplay();
         world().Destroy(animal.object(), kCarcassSeconds);
         VnWeaponEventAggregator::SwichState(VnWeaponEventAggregator::State::addToBackpack);
-    } else {
-        StartPanelCycle();
+        ShowBackDoor();
+        return true;
     }
+    StartPanelCycle();
+    return false;
 }
+
+void VnBagControll::ShowBackDoor() { PickUpEvents::ShowBackDoorHUD.Raise(IsFull()); }
 
 void VnBagControll::AddToBackpack(float value) {
     items += value;
+    ShowCapacity();
     RestartDisplay();
+    ShowBackDoor();
 }
 
 void VnBagControll::FreeBackpack() {
@@ -62,8 +81,10 @@ void VnBagControll::FreeBackpack() {
         doneItem += items;
         items = 0;
         pickup = true;
+        ShowCapacity();
     }
     RestartDisplay();
+    ShowBackDoor();
 }
 
 void VnBagControll::StopPanel() {

@@ -42,8 +42,10 @@ class VnBagControll : public CarcassBag {
     void OnStart() override;
     void OnDestroy() override;
 
-    // Skins the animal when there is room; a full backpack only shows the panel.
-    void AddToBackpack(HuntedAnimal& animal) override;
+    // Skins the animal when there is room; a full backpack only shows the panel. Nothing is skinned once
+    // the player is dead or the hunt is no longer being played.
+    bool AddToBackpack(HuntedAnimal& animal) override;
+    bool IsFull() const override { return items >= slots; }
     void AddToBackpack(float value);
     void FreeBackpack();
 
@@ -53,6 +55,9 @@ class VnBagControll : public CarcassBag {
     pe::Routine PanelCycle();
     void StopPanel();
     void StartPanelCycle();
+    // The back door's marker shows while the backpack is full.
+    void ShowBackDoor();
+    void ShowCapacity();
 
     uint64_t display_ = 0;
     uint64_t cycle_ = 0;

@@ -12,7 +12,9 @@ class CarcassBag : public pe::Component {
     // The backpack of the current scene; empty when there is none.
     static inline WorldStatic<pe::Ref<CarcassBag>> instance;
 
-    // Skins the animal into a free slot (the carcass is removed a moment later); a full bag shows its
-    // panel instead.
-    virtual void AddToBackpack(HuntedAnimal& animal) = 0;
+    // Skins the animal into a free slot (the carcass is removed a moment later) and returns true; a full
+    // bag shows its panel instead, and a dead player or an ended hunt skins nothing (both return false).
+    virtual bool AddToBackpack(HuntedAnimal& animal) = 0;
+    // True while no further skin fits: the carcass markers show it before the player tries.
+    virtual bool IsFull() const = 0;
 };

@@ -185,23 +185,9 @@ void VnRifleLevelLogic::Blood() {
     blood = true;
 }
 
-void VnRifleLevelLogic::Coin(int32_t value) {
-    coin.coins += value;
-    if (coin.CoinLabel) coin.CoinLabel->text = std::to_string(value) + "!";
-    if (coin.CoinsAnim) {
-        coin.CoinsAnim->ResetToBeginning();
-        coin.CoinsAnim->PlayForward();
-    }
-}
+void VnRifleLevelLogic::Coin(int32_t value) { coin.Add(value); }
 
-void VnRifleLevelLogic::Exp(int32_t value) {
-    if (experience.ExpLabel) experience.ExpLabel->text = pe::Fmt("+{}!", value);
-    experience.experience += value;
-    if (experience.ExperienceAnim) {
-        experience.ExperienceAnim->ResetToBeginning();
-        experience.ExperienceAnim->PlayForward();
-    }
-}
+void VnRifleLevelLogic::Exp(int32_t value) { experience.Add(value); }
 
 void VnRifleLevelLogic::GatheringResources(pe::Object* die) {
     if (!die) return;
@@ -213,10 +199,7 @@ void VnRifleLevelLogic::GatheringResources(pe::Object* die) {
 }
 
 void VnRifleLevelLogic::SavePrefs() {
-    VnGameSetting::SetMoneyLevel(coin.coins);
-    VnGameSetting::SetExpirienceLevel(experience.experience);
-    VnGameSetting::SetMoney(VnGameSetting::Money() + VnGameSetting::MoneyLevel());
-    VnGameSetting::SetExpirience(VnGameSetting::Expirience() + VnGameSetting::ExpirienceLevel());
+    PayHuntGains(coin, experience);
     pe::Prefs::Main().SetString(std::to_string(VnGameSetting::ThisLevel()), "unlock");
     if (MissionRewards::instance) MissionRewards::instance->MissionCompleted();
 }

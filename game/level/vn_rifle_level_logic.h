@@ -13,6 +13,7 @@
 #include "engine/math/math.h"
 #include "game/core/rifle_hunt.h"
 #include "game/core/state/world_static.h"
+#include "game/level/hunt_gains.h"
 
 namespace pe {
 class Image;
@@ -35,16 +36,8 @@ class VnRifleLevelLogic : public RifleHunt {
         pe::Ref<pe::Image> back;
         pe::Ref<pe::Image> winLossBack;  // backdrop faded in at the end
     };
-    struct Coins {
-        int32_t coins = 0;  // gold collected in this hunt
-        pe::Ref<pe::TweenPosition> CoinsAnim;
-        pe::Ref<pe::Label> CoinLabel;
-    };
-    struct Experience {
-        int32_t experience = 0;
-        pe::Ref<pe::TweenPosition> ExperienceAnim;
-        pe::Ref<pe::Label> ExpLabel;
-    };
+    using Coins = HuntCoins;
+    using Experience = HuntExperience;
 
     // The most recently created controller.
     static inline WorldStatic<pe::Ref<VnRifleLevelLogic>> instance;

@@ -111,6 +111,13 @@ TEST(HuntScenes, EachSceneHasGroundNavigationSpawnsPlayerTruckAndAPlayingMenu) {
         ASSERT_TRUE(NGameMenu::Instance);
         EXPECT_EQ(NGameMenu::Instance->State(), NGameMenuState::Normal);
         EXPECT_FLOAT_EQ(h.world().time().timeScale, 1.0f);
+        const bool tutorial = std::string(c.scene) == content::kTutorialScene;
+        if (tutorial) {
+            // No clock in the tutorial: the first harvest ends it.
+            EXPECT_FALSE(h.Text(content::names::kTimeLabel));
+            EXPECT_GT(h.Find("Animals")->childCount(), 0);
+            continue;
+        }
         const std::string before = h.Text(content::names::kTimeLabel).value_or("");
         h.StepSeconds(1.5);
         EXPECT_NE(h.Text(content::names::kTimeLabel).value_or(""), before);

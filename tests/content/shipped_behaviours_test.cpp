@@ -52,6 +52,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"footstep_shake.txt", ""},
              Case{"hunt_panels.txt", "--lang German"},
              Case{"body_contact.txt", ""},
+             Case{"backpack_doors.txt", ""},
+             Case{"tutorial_hunt.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
