@@ -75,6 +75,9 @@ const SpeciesSettings& DinosaurSettings(art::Species species) {
             return diplodocus;
         case art::Species::Pachycephalosaurus:
             return pachycephalosaurus;
+        case art::Species::Fox:
+        case art::Species::Deer:
+            return SmallGameSettings(species);
         default:
             return triceratops;
     }

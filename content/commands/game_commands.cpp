@@ -1,6 +1,7 @@
 // The script commands that read the game's classes.
 #include <cmath>
 
+#include "content/commands/companion_commands.h"
 #include "content/commands/player_look.h"
 #include "content/commands/script_commands.h"
 #include "engine/core/object.h"
@@ -196,6 +197,7 @@ void AddGameCommands(CommandTable& table) {
                ExpectHeldWeapon});
     table.Add({"expect-ammo", "expect-ammo TEXT", "the ammunition text the held weapon last published",
                ExpectHeldWeapon});
+    AddCompanionCommands(table);
     // The progress and the sound settings keep their values in class fields, read from the store when a
     // screen opens; a script's write must not leave them behind (the next reward would be paid onto the old
     // balance). Their setters write through, so re-reading after any write loses nothing.

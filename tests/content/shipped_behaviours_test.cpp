@@ -44,7 +44,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* options;
     };
     for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
-                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""}}) {
+                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""},
+                   Case{"deer_mission.txt", ""}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
@@ -52,8 +53,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
     }
 }
 
-// A run to the main menu and into the first mission logs no error: content still to come (the fox and
-// the deer) is a warning.
+// A run to the main menu and into the first mission logs no error, and every animal its tables name
+// (the deer and the fox among them) has a template.
 TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
     TempDir d;
     auto run =
@@ -61,7 +62,7 @@ TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
                  ContentScript("briefing_return.txt").string() + " --data-dir " + (d / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Prefabs/Animals/Deer"), std::string::npos) << "the missing deer are named";
+    EXPECT_EQ(run.output.find("Prefabs/Animals/"), std::string::npos) << "an animal's template is missing";
 }
 
 // Red Canyon's first mission, with a Concavenator of its pack put 18 m from the hunter.
