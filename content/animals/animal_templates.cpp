@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/animals/animal_sounds.h"
+#include "content/animals/dog_template.h"
 #include "content/sounds/companion_clips.h"
 #include "engine/anim/anim.h"
 #include "engine/audio/audio_source.h"
@@ -266,6 +267,7 @@ void RegisterAnimals(pe::World& world) {
     pe::Resources& resources = world.resources();
     RegisterAnimalSounds(resources);
     RegisterCompanionSounds(resources);
+    RegisterDog(world);
     // A brief mark where a head shot struck; it clears itself.
     resources.Add<pe::Template>(kHeadshotPopupPrefab,
                                 Mutable(pe::MakeTemplate("HeadshotPopup", [](pe::Object& root) {

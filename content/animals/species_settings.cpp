@@ -84,7 +84,7 @@ const SpeciesSettings& DinosaurSettings(art::Species species) {
 }
 
 bool IsDinosaur(art::Species species) {
-    return species != art::Species::Fox && species != art::Species::Deer;
+    return species != art::Species::Fox && species != art::Species::Deer && species != art::Species::Dog;
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
 #include "content/player/player.h"
+#include "content/scenes/dog_wiring.h"
 #include "content/scenes/hud_art.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/weapons/weapon_stats.h"
@@ -257,6 +258,7 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     pe::Image& blood = kit::Backdrop(scene, names::kBlood, user, pe::Color(1, 0, 0, 0));
     blood.raycastTarget = false;
     BuildDangerIndicator(scene, *ui.hud);
+    dog_wiring::AddDogControls(scene, *ui.hud);
     WireHunterDeath(scene, user);
 
     // The in-game menu's widgets.
