@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art/animals.h"
+#include "content/art/clip_states.h"
 #include "engine/anim/clip.h"
 
 namespace art {
@@ -61,12 +62,7 @@ std::shared_ptr<pe::AnimatorController> DogController() {
     const float walk = WalkSpeed(Species::Dog), trot = RunSpeed(Species::Dog);
     const float hip = 0.55f;
     auto state = [&](const char* name, float length, bool loop, std::shared_ptr<const pe::Clip> clip) {
-        pe::AnimatorState s;
-        s.name = name;
-        s.lengthSeconds = length;
-        s.loop = loop;
-        s.clip = std::move(clip);
-        c->AddState(std::move(s));
+        art::AddClipState(*c, name, length, loop, std::move(clip));
     };
     state("Idle", 3, true, AnimalClip(Species::Dog, Motion::Idle));
     state("Walk", 1.6f * hip / walk, true, AnimalClip(Species::Dog, Motion::Walk));

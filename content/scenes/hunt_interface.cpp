@@ -7,6 +7,7 @@
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
 #include "content/player/player.h"
+#include "content/scenes/bow_wiring.h"
 #include "content/scenes/dog_wiring.h"
 #include "content/scenes/hud_art.h"
 #include "content/scenes/hunt_scenes.h"
@@ -259,6 +260,7 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     blood.raycastTarget = false;
     BuildDangerIndicator(scene, *ui.hud);
     dog_wiring::AddDogControls(scene, *ui.hud);
+    bow_wiring::AddBowGauge(scene, *ui.hud);
     WireHunterDeath(scene, user);
 
     // The in-game menu's widgets.

@@ -45,7 +45,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
     };
     for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
                    Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""},
-                   Case{"deer_mission.txt", ""}, Case{"dog_points.txt", ""}}) {
+                   Case{"deer_mission.txt", ""}, Case{"dog_points.txt", ""}, Case{"bow_shot.txt", ""}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
