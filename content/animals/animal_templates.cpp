@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/animals/animal_sounds.h"
+#include "content/animals/dog_template.h"
+#include "content/sounds/companion_clips.h"
 #include "engine/anim/anim.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
@@ -19,6 +21,7 @@
 #include "game/animals/animation_lod.h"
 #include "game/animals/animator_controller.h"
 #include "game/animals/concavenator.h"
+#include "game/animals/deer_controller.h"
 #include "game/animals/diplodocus.h"
 #include "game/animals/giganotosaurus.h"
 #include "game/animals/hit_zone.h"
@@ -27,15 +30,17 @@
 #include "game/animals/pachycephalosaurus.h"
 #include "game/animals/triceratops.h"
 #include "game/animals/useable.h"
+#include "game/animals/vn_fox.h"
 #include "game/weapons/step_sound.h"
 
 namespace content {
 
 namespace {
 
-constexpr art::Species kDinosaurs[] = {art::Species::Concavenator, art::Species::Giganotosaurus,
-                                       art::Species::Diplodocus, art::Species::Pachycephalosaurus,
-                                       art::Species::Triceratops};
+constexpr art::Species kHuntedSpecies[] = {art::Species::Concavenator, art::Species::Giganotosaurus,
+                                           art::Species::Diplodocus,   art::Species::Pachycephalosaurus,
+                                           art::Species::Triceratops,  art::Species::Fox,
+                                           art::Species::Deer};
 
 // One controller per species, shared by every copy; the footstep and roar events call the model's relay.
 pe::AnimatorControllerRef ControllerFor(art::Species species) {
@@ -63,6 +68,10 @@ VnDinosaur& AddBehaviour(pe::Object& root, art::Species species) {
             return root.AddComponent<Diplodocus>();
         case art::Species::Pachycephalosaurus:
             return root.AddComponent<Pachycephalosaurus>();
+        case art::Species::Fox:
+            return root.AddComponent<VnFox>();
+        case art::Species::Deer:
+            return root.AddComponent<DeerController>();
         default:
             return root.AddComponent<Triceratops>();
     }
@@ -258,17 +267,21 @@ void BuildDinosaur(pe::Object& root, art::Species species) {
     marker.icon = SpriteOf(resources, "AnimalMarker");
     marker.arrow = SpriteOf(resources, "OffscreenArrow");
     marker.worldOffset = pe::Vec3(0, 3, 0);
+
+    if (!IsDinosaur(species)) AddCoats(body, dead, species);
 }
 
 void RegisterAnimals(pe::World& world) {
     pe::Resources& resources = world.resources();
     RegisterAnimalSounds(resources);
+    RegisterCompanionSounds(resources);
+    RegisterDog(world);
     // A brief mark where a head shot struck; it clears itself.
     resources.Add<pe::Template>(kHeadshotPopupPrefab,
                                 Mutable(pe::MakeTemplate("HeadshotPopup", [](pe::Object& root) {
                                     root.world().Destroy(root, 1.5f);
                                 })));
-    for (art::Species species : kDinosaurs) {
+    for (art::Species species : kHuntedSpecies) {
         const std::string name = art::SpeciesName(species);
         resources.Add<pe::Template>(
             kAnimalPrefabFolder + name,

@@ -1,8 +1,8 @@
 #pragma once
-// The five dinosaur templates, registered as "Prefabs/Animals/<Name>": a live body with its animator and
-// hit zones, a ragdoll body with the same nodes (inactive until death), the alarm trigger, the navigation
-// agent, the carcass's obstacle, pick-up marker and on-screen marker, and the species' behaviour with its
-// speeds, health and senses.
+// The hunted animals' templates (the five dinosaurs, the fox and the deer), registered as
+// "Prefabs/Animals/<Name>": a live body with its animator and hit zones, a ragdoll body with the same nodes
+// (inactive until death), the alarm trigger, the navigation agent, the carcass's obstacle, pick-up marker and
+// on-screen marker, and the species' behaviour with its speeds, health and senses.
 #include <string>
 
 #include "content/art/animals.h"
@@ -39,9 +39,13 @@ struct SpeciesSettings {
     const char* deathClip = "CrySmall";
 };
 
-// The settings of the five dinosaurs.
+// The settings of every hunted species (the five dinosaurs, the fox and the deer).
 const SpeciesSettings& DinosaurSettings(art::Species species);
 bool IsDinosaur(art::Species species);
+// The fox's and the deer's settings (small_game.cpp).
+const SpeciesSettings& SmallGameSettings(art::Species species);
+// Gives the fox's or the deer's live body its random coat, worn by its ragdoll twin too (small_game.cpp).
+void AddCoats(pe::Object& body, pe::Object& dead, art::Species species);
 
 // On the live body: its hit zones, which sit beside it so that the two bodies' node lists stay twins, are
 // active exactly while it is, and so leave with it when the dead body takes its place.
@@ -58,7 +62,7 @@ class HitZonesWithBody final : public pe::Component {
 // Fills `root` (named after the species) as the species' template does.
 void BuildDinosaur(pe::Object& root, art::Species species);
 
-// Registers the five templates, the head-shot popup and the animal sounds.
+// Registers the seven templates, the head-shot popup and the animal sounds.
 void RegisterAnimals(pe::World& world);
 
 }  // namespace content

@@ -75,13 +75,16 @@ const SpeciesSettings& DinosaurSettings(art::Species species) {
             return diplodocus;
         case art::Species::Pachycephalosaurus:
             return pachycephalosaurus;
+        case art::Species::Fox:
+        case art::Species::Deer:
+            return SmallGameSettings(species);
         default:
             return triceratops;
     }
 }
 
 bool IsDinosaur(art::Species species) {
-    return species != art::Species::Fox && species != art::Species::Deer;
+    return species != art::Species::Fox && species != art::Species::Deer && species != art::Species::Dog;
 }
 
 }  // namespace content

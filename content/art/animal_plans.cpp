@@ -146,6 +146,26 @@ const Plan& PlanOf(Species s) {
              .belly = Color(0.90f, 0.86f, 0.78f, 1),
              .accent = Color(0.30f, 0.22f, 0.14f, 1),
              .features = kEars | kAntlers},
+        // Dog: a pointer, long-legged and lean, liver and white.
+        Plan{.biped = false,
+             .hipHeight = 0.55f,
+             .bodyLength = 0.7f,
+             .bodyRadius = 0.17f,
+             .bodyWidth = 0.14f,
+             .neckLength = 0.22f,
+             .neckRadius = 0.07f,
+             .neckRaiseDegrees = 45,
+             .headLength = 0.26f,
+             .headRadius = 0.08f,
+             .tailLength = 0.35f,
+             .tailRadius = 0.04f,
+             .legRadius = 0.04f,
+             .walkSpeed = 1.4f,
+             .runSpeed = 4.5f,
+             .main = Color(0.42f, 0.26f, 0.16f, 1),
+             .belly = Color(0.93f, 0.9f, 0.85f, 1),
+             .accent = Color(0.2f, 0.13f, 0.09f, 1),
+             .features = kEars},
     };
     return plans[static_cast<int>(s)];
 }

@@ -26,7 +26,8 @@ using pe::Vec3;
 
 const char* SpeciesName(Species s) {
     static const char* names[] = {
-        "Concavenator", "Giganotosaurus", "Diplodocus", "Pachycephalosaurus", "Triceratops", "Fox", "Deer"};
+        "Concavenator", "Giganotosaurus", "Diplodocus", "Pachycephalosaurus", "Triceratops",
+        "Fox",          "Deer",           "Dog"};
     return names[static_cast<int>(s)];
 }
 
@@ -372,7 +373,8 @@ pe::Object& BuildAnimal(pe::Scene& scene, Species species, const AnimalOptions& 
     renderer.Bind();
 
     if (options.ragdoll) {
-        const float density = species == Species::Fox || species == Species::Deer ? 900.0f : 950.0f;
+        const float density =
+            species == Species::Fox || species == Species::Deer || species == Species::Dog ? 900.0f : 950.0f;
         for (std::size_t i = 0; i < objects.size(); ++i) AddRagdoll(*objects[i], nodes[i].shape, density);
         pe::JointRagdoll(*objects[0]);
     }

@@ -13,11 +13,20 @@
 
 namespace art {
 
-enum class Species { Concavenator, Giganotosaurus, Diplodocus, Pachycephalosaurus, Triceratops, Fox, Deer };
+enum class Species {
+    Concavenator,
+    Giganotosaurus,
+    Diplodocus,
+    Pachycephalosaurus,
+    Triceratops,
+    Fox,
+    Deer,
+    Dog
+};
 inline constexpr Species kAllSpecies[] = {Species::Concavenator, Species::Giganotosaurus,
                                           Species::Diplodocus,   Species::Pachycephalosaurus,
                                           Species::Triceratops,  Species::Fox,
-                                          Species::Deer};
+                                          Species::Deer,         Species::Dog};
 const char* SpeciesName(Species species);
 
 enum class Motion { Idle, Walk, Run, Attack, Damage, Death, Eat };

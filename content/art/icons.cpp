@@ -335,8 +335,10 @@ std::shared_ptr<pe::Texture> MakePanelSprite(const std::string& name) {
     return MakePanel(80, 80, 40, Color(1, 1, 1, 0.6f), Color(1, 1, 1, 0.85f), 3);  // JoystickKnob
 }
 
-void RegisterPair(pe::Resources& resources, const std::string& name,
-                  std::function<std::shared_ptr<pe::Texture>()> make, int width, int height) {
+}  // namespace
+
+void RegisterUISprite(pe::Resources& resources, const std::string& name,
+                      std::function<std::shared_ptr<pe::Texture>()> make, int width, int height) {
     const std::string texturePath = "Textures/UI/" + name;
     resources.Register<pe::Texture>(texturePath, std::move(make));
     resources.Register<pe::Sprite>("Sprites/UI/" + name, [name, texturePath, width, height] {
@@ -348,19 +350,17 @@ void RegisterPair(pe::Resources& resources, const std::string& name,
     });
 }
 
-}  // namespace
-
 void RegisterArtResources(pe::Resources& resources) {
     for (int i = 0; i < static_cast<int>(Icon::Count); ++i) {
         auto icon = static_cast<Icon>(i);
-        RegisterPair(
+        RegisterUISprite(
             resources, IconName(icon), [icon] { return MakeIcon(icon, 64); }, 64, 64);
     }
     const std::pair<int, int> sizes[] = {{128, 128}, {128, 48}, {128, 48},  {128, 16},
                                          {128, 16},  {48, 48},  {160, 160}, {80, 80}};
     auto names = PanelSpriteNames();
     for (std::size_t i = 0; i < names.size(); ++i)
-        RegisterPair(
+        RegisterUISprite(
             resources, names[i], [n = names[i]] { return MakePanelSprite(n); }, sizes[i].first,
             sizes[i].second);
 }

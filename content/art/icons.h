@@ -2,6 +2,7 @@
 // Icons and panel sprites drawn into textures by code (anti-aliased shapes from distance functions), and
 // their registration as resources: each texture under "Textures/UI/<name>" and a sprite naming it under
 // "Sprites/UI/<name>".
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,10 @@ std::shared_ptr<pe::Texture> MakeBar(int width, int height, pe::Color top, pe::C
 // "SliderFill", "Knob", "JoystickBase", "JoystickKnob".
 std::vector<std::string> PanelSpriteNames();
 
+// Registers a texture "Textures/UI/<name>" made by `make` on first load and the sprite
+// "Sprites/UI/<name>" of `width` × `height` that shows it.
+void RegisterUISprite(pe::Resources& resources, const std::string& name,
+                      std::function<std::shared_ptr<pe::Texture>()> make, int width, int height);
 // Registers every icon and panel sprite (made on first load).
 void RegisterArtResources(pe::Resources& resources);
 

@@ -7,6 +7,8 @@
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
 #include "content/player/player.h"
+#include "content/scenes/bow_wiring.h"
+#include "content/scenes/dog_wiring.h"
 #include "content/scenes/hud_art.h"
 #include "content/scenes/hunt_panels.h"
 #include "content/scenes/hunt_feedback.h"
@@ -239,6 +241,8 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
     pe::Image& blood = kit::Backdrop(scene, names::kBlood, user, pe::Color(1, 0, 0, 0));
     blood.raycastTarget = false;
     BuildDangerIndicator(scene, *ui.hud);
+    dog_wiring::AddDogControls(scene, *ui.hud);
+    bow_wiring::AddBowGauge(scene, *ui.hud);
     WireHunterDeath(scene, user);
 
     // The in-game menu's widgets.

@@ -6,6 +6,7 @@
 #include "content/scenes/hunt_panels.h"
 #include "content/scenes/exit_marker.h"
 #include "content/scenes/camp_backpack.h"
+#include "content/scenes/dog_wiring.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
@@ -94,6 +95,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, kValleyMetres);
     hunt_kit::AddWaypoints(scene, ground, 12, 62);
     const hunt_kit::Camp camp = hunt_kit::AddPlayerAndVehicle(scene, ground);
+    dog_wiring::AddDog(scene, ground, camp);
 
     pe::Object& respawns = scene.Create("Respawns");
     int i = 0;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "content/art/primitives.h"
+#include "content/weapons/bow.h"
 #include "content/weapons/weapon_stats.h"
 #include "content/weapons/weapons.h"
 #include "engine/anim/animator.h"
@@ -140,6 +141,7 @@ const std::vector<std::string>& WeaponTemplateNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
         for (const WeaponStats& s : weapons::Specs()) n.push_back(s.name);
+        n.push_back(weapons::kBowName);  // the bow comes after the firearms
         return n;
     }();
     return names;
@@ -152,7 +154,9 @@ pe::TemplateRef MakeWeaponTemplate(const std::string& name) {
 }
 
 void RegisterWeapons(pe::World& world) {
+    weapons::RegisterBow(world);
     for (const std::string& name : WeaponTemplateNames()) {
+        if (!FindSpec(name)) continue;  // not a firearm: registered by its own kind
         world.resources().Register<pe::Template>(GunHanddle::kWeaponFolder + name, [name] {
             const WeaponStats* gun = FindSpec(name);
             return std::make_shared<pe::Template>(

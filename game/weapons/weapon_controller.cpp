@@ -8,6 +8,7 @@
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/core/prefs_helper.h"
 #include "game/weapons/weapon_links.h"
+#include "game/weapons/weapon_rig.h"
 
 namespace {
 
@@ -157,13 +158,10 @@ float WeaponController::TargetFieldOfView() const {
 void WeaponController::FindRig() {
     FPSmotor = weapon_links::FindController(object());
     animator.Reset(object().GetComponentInChildren<pe::Animator>(true));
-    pe::Object* weaponCamera = world().Find("WeaponCamera");
-    pe::Object* viewCamera = world().Find("FPSCamera");
-    WeaponCamera.Reset(weaponCamera ? weaponCamera->GetComponent<pe::Camera>() : nullptr);
-    FPSCamera.Reset(viewCamera ? viewCamera->GetComponent<pe::Camera>() : nullptr);
+    weapon_rig::FindCameras(world(), WeaponCamera, FPSCamera);
     NormalCamera = FPSCamera;
     position.StartPos.Reset(world().Find("NormalWeaponPosition"));
-    position.WeaponCam.Reset(weaponCamera);
+    position.WeaponCam.Reset(world().Find("WeaponCamera"));
 }
 
 void WeaponController::OnStart() {

@@ -7,17 +7,9 @@
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/weapons/weapon_controller.h"
 #include "game/weapons/weapon_links.h"
+#include "game/weapons/weapon_rig.h"
 
 namespace {
-
-// Euler angles in degrees of a rotation made by pe::EulerDegrees (yaw, then pitch, then roll).
-pe::Vec3 EulerOf(const pe::Quat& q) {
-    glm::mat3 m = glm::mat3_cast(q);
-    float pitch = std::asin(std::clamp(-m[2][1], -1.0f, 1.0f));
-    float yaw = std::atan2(m[2][0], m[2][2]);
-    float roll = std::atan2(m[0][1], m[1][1]);
-    return pe::Vec3(pitch, yaw, roll) * pe::kRadToDeg;
-}
 
 pe::Quat Slerp(const pe::Quat& a, const pe::Quat& b, float t) { return glm::slerp(a, b, pe::Clamp01(t)); }
 
@@ -41,25 +33,15 @@ void WeaponController::OnFixedUpdate() {
 
 void WeaponController::Sway(float dt) {
     pe::FirstPersonController& fps = *FPSmotor;
-    const float pace = std::clamp(0.5f * glm::length(weapon_links::Velocity(fps)), 0.0f, 10.0f);
-    float a = 0, b = 0.05f;
-    if (pace > 2) {
-        a = 1.4f;
-        b = 0.2f;
-    } else if (pace >= 1) {
-        a = 1;
-        b = 0.1f;
-    }
-    const auto t = static_cast<float>(time().time);
-    const float x = b * 0.2f * std::sin(5 * a * t);
-    const float y = b * 0.3f * std::cos(10 * a * t);
+    const pe::Vec2 bob = weapon_rig::Bob(fps, static_cast<float>(time().time));
+    const float x = bob.x, y = bob.y;
 
     pe::Object& model = object();
     const pe::Vec3 target =
         Zooming ? positionTemp + pe::Vec3(x / 5, y / 5, 0) : positionTemp + pe::Vec3(x, y / 2, 0);
     model.SetLocalPosition(pe::Lerp(model.localPosition(), target, 4 * dt));
 
-    const pe::Vec3 rest = EulerOf(rotationTemp);
+    const pe::Vec3 rest = weapon_rig::EulerOf(rotationTemp);
     const pe::Vec3 look = weapon_links::RotationDelta(fps);
     const float strafe = weapon_links::Strafe(fps);
     const pe::Quat aim = Zooming ? pe::EulerDegrees(0, rest.y + look.y, rest.z + 2 * strafe)

@@ -54,6 +54,9 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"body_contact.txt", ""},
              Case{"backpack_doors.txt", ""},
              Case{"tutorial_hunt.txt", ""},
+             Case{"deer_mission.txt", ""},
+             Case{"dog_points.txt", ""},
+             Case{"bow_shot.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
@@ -85,8 +88,8 @@ TEST(ShippedScripts, EscapeAloneWalksBackFromEveryMenuScreen) {
     }
 }
 
-// A run to the main menu and into the first mission logs no error: content still to come (the fox and
-// the deer) is a warning.
+// A run to the main menu and into the first mission logs no error, and every animal its tables name
+// (the deer and the fox among them) has a template.
 TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
     TempDir d;
     auto run =
@@ -94,7 +97,7 @@ TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
                  ContentScript("briefing_return.txt").string() + " --data-dir " + (d / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Prefabs/Animals/Deer"), std::string::npos) << "the missing deer are named";
+    EXPECT_EQ(run.output.find("Prefabs/Animals/"), std::string::npos) << "an animal's template is missing";
 }
 
 // Red Canyon's first mission, with a Concavenator of its pack put 18 m from the hunter.

@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/widget.h"
 #include "game/animals/animation_lod.h"
+#include "game/animals/dog/vn_dog_controll.h"
 #include "game/audio/sound_player.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/events/vn_event_aggregator.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-std::string MissionScript() {
-    std::ifstream in(std::filesystem::path(PRIMEVAL_SOURCE_DIR) / "content/scripts/mission_win.txt");
+std::string ShippedScript(const char* name) {
+    std::ifstream in(std::filesystem::path(PRIMEVAL_SOURCE_DIR) / "content/scripts" / name);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -79,6 +80,14 @@ std::string StartOfHunt(support::Harness& h) {
     add("door listeners", PickUpEvents::leftDoorEvent.Count());
     add("gun shot listeners", WeaponController::shotEvent.Count());
     add("progress changes", VnGameSetting::MoneyChanged.Count());
+    // The tracking dog.
+    add("dog", static_cast<bool>(VnDogControll::instance));
+    if (VnDogControll* dog = VnDogControll::instance.Get()) {
+        add("dog state", VnDogStateName(dog->state));
+        add("dog targets", dog->targetsAttack.size());
+    }
+    add("dog listeners", VnDogControll::dogevent.Count());
+    add("dog run listeners", VnDogControll::onDogRun.Count());
     std::sort(lines.begin(), lines.end());
     std::string all;
     for (const auto& l : lines) all += l + "\n";
@@ -87,7 +96,7 @@ std::string StartOfHunt(support::Harness& h) {
 
 TEST(TwoHunts, TheSecondStartsFromWhatAFreshProcessReads) {
     pe::Log::SetQuiet(true);
-    const std::string script = MissionScript();
+    const std::string script = ShippedScript("mission_win.txt");
     ASSERT_FALSE(script.empty());
     std::string fresh;
     {
@@ -98,6 +107,23 @@ TEST(TwoHunts, TheSecondStartsFromWhatAFreshProcessReads) {
     support::Harness h;
     ASSERT_EQ(RunScript(h, script), 0) << "the first hunt is won";
     ASSERT_EQ(RunScript(h, Opening(script)), 0);
+    EXPECT_EQ(StartOfHunt(h), fresh);
+}
+
+// The first hunt sends the dog, which points at an animal; the second starts with a dog at heel and no
+// listener of the first dog's controls.
+TEST(TwoHunts, TheSecondDogStartsAsTheFirstDid) {
+    pe::Log::SetQuiet(true);
+    const std::string opening = Opening(ShippedScript("mission_win.txt"));
+    std::string fresh;
+    {
+        support::Harness h;
+        ASSERT_EQ(RunScript(h, opening), 0);
+        fresh = StartOfHunt(h);
+    }
+    support::Harness h;
+    ASSERT_EQ(RunScript(h, ShippedScript("dog_points.txt")), 0) << "the first hunt's dog points";
+    ASSERT_EQ(RunScript(h, opening), 0);
     EXPECT_EQ(StartOfHunt(h), fresh);
 }
 

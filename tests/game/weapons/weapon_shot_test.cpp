@@ -296,12 +296,12 @@ TEST(WeaponShot, ArmsGoUpAtAHitZoneWithinReach) {
     EXPECT_EQ(listener.got, (std::vector<bool>{true, false}));
 }
 
-// Switching skips the weapons the player does not own: owning 0 and 2 of 0 to 4, 0 switches to 2 and 2
-// back to 0.
+// Switching skips the weapons the player does not own: owning 0 and 2 of 0 to 5 (the bow), 0 switches to 2
+// and 2 back to 0.
 TEST(WeaponHolder, SwitchingSkipsWeaponsNotOwned) {
     Rig rig(0);
     GunHanddle& holder = rig.holder();
-    holder.ownershipMarks = {"gun0", "gun1", "gun2", "gun3", "gun4"};
+    holder.ownershipMarks = {"gun0", "gun1", "gun2", "gun3", "gun4", "gun5"};
     VnGameSetting::SetBuyWeaponst("gun0", "unlock");
     VnGameSetting::SetBuyWeaponst("gun2", "unlock");
     holder.SwitchGun();
@@ -334,16 +334,17 @@ TEST(WeaponHolder, ChoosesSwitchesAndCountsWeapons) {
         EXPECT_EQ(rig.h().prefs().GetInt("gun3IsUsed"), 1);
         EXPECT_FLOAT_EQ(achievements->achivements[0].value, 1);
 
-        holder.SwitchGun();  // 4, the last
+        holder.SwitchGun();  // 4, the last firearm
+        holder.SwitchGun();  // 5, the bow
         holder.SwitchGun();  // round to 0
         holder.SwitchGun();  // 1
         rig.h().Step();
         EXPECT_EQ(holder.GunIndex, 1);
-        EXPECT_EQ(listener.got, (std::vector<int>{4, 0, 1}));
+        EXPECT_EQ(listener.got, (std::vector<int>{4, 5, 0, 1}));
         EXPECT_EQ(rig.world().FindObjectsOfType<WeaponController>().size(), 1u) << "the old weapons are gone";
         holder.GetWeapons(3);
         holder.GetWeapons(4);
-        EXPECT_FLOAT_EQ(achievements->achivements[0].value, 4) << "3 and 4 again count nothing";
+        EXPECT_FLOAT_EQ(achievements->achivements[0].value, 5) << "3 and 4 again count nothing";
 
         holder.GetWeapons(17);
         rig.h().Step();
