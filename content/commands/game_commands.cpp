@@ -182,6 +182,7 @@ int ExpectHeldWeapon(Call& call) {
 }  // namespace
 
 void AddGameCommands(CommandTable& table) {
+    AddZombieCommands(table);
     table.Add({"aim", "aim OBJECT [PART]",
                "turn the player's view onto a visible point of the object (or its part)", Aim});
     table.Add(

@@ -28,6 +28,7 @@
 #include "game/hud/vn_playing_group.h"
 #include "game/hud/vn_win_stars.h"
 #include "game/menus/n_game_menu.h"
+#include "game/menus/vn_template_ui.h"
 #include "game/weapons/vn_scope.h"
 
 namespace content::hunt_kit {
@@ -329,6 +330,18 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
     scene.Create(names::kLevelHub).AddComponent<VnEventAggregator>();
     scene.Create(names::kWeaponHub).AddComponent<VnWeaponEventAggregator>();
     return ui;
+}
+
+VnTemplateUI& AddResultScreen(pe::Scene& scene, const Interface& ui, bool withLossPanel) {
+    auto& templateUI = scene.Create("HuntUI").AddComponent<VnTemplateUI>();
+    templateUI.WinPanel = ui.winPanel;
+    if (withLossPanel) templateUI.LossPanel = ui.menu->lossLabel;
+    templateUI.timeLabel = ui.timeOver;
+    templateUI.nextLevelButton = ui.menu->nextLevelButton;
+    templateUI.pauseButton = ui.menu->pauseButton;
+    templateUI.playBackButton = ui.menu->playBackButton;
+    templateUI.menuButton = ui.menu->menuButton;
+    return templateUI;
 }
 
 }  // namespace content::hunt_kit

@@ -89,14 +89,7 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
     dim.raycastTarget = false;
     dim.drawOrder = -1;
 
-    auto& templateUI = scene.Create("HuntUI").AddComponent<VnTemplateUI>();
-    templateUI.WinPanel = ui.winPanel;
-    templateUI.LossPanel = ui.menu->lossLabel;
-    templateUI.timeLabel = ui.timeOver;
-    templateUI.nextLevelButton = ui.menu->nextLevelButton;
-    templateUI.pauseButton = ui.menu->pauseButton;
-    templateUI.playBackButton = ui.menu->playBackButton;
-    templateUI.menuButton = ui.menu->menuButton;
+    hunt_kit::AddResultScreen(scene, ui, true);
 
     auto& rifle = scene.Create(names::kRifleHunt).AddComponent<VnRifleLevelLogic>();
     rifle.widgets.timeLabel = ui.hud->FindChild(names::kTimeLabel)->GetComponent<pe::Label>();

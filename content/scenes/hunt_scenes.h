@@ -23,6 +23,7 @@ class Scene;
 class World;
 }  // namespace pe
 class NGameMenu;
+class VnTemplateUI;
 class PickUpEvents;
 
 namespace content {
@@ -147,6 +148,9 @@ struct Interface {
     NGameMenu* menu = nullptr;
 };
 Interface BuildInterface(pe::Scene& scene, const std::string& winTitle);
+// The hunt's own result screen over the menu's panels and buttons (object "HuntUI"), with the loss
+// panel when the level shows one.
+VnTemplateUI& AddResultScreen(pe::Scene& scene, const Interface& ui, bool withLossPanel);
 
 }  // namespace hunt_kit
 }  // namespace content
