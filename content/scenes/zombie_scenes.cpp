@@ -173,7 +173,7 @@ void BuildZombieScene(pe::Scene& scene) {
     pe::Image& modeIcon = Picture(scene, "ModeIcon", *ui.hud, "", Vec2(0.5f, 1), Vec2(-130, -36), Vec2(40));
     pe::Label& callout = kit::Text(scene, "Callout", gamePanel, Vec2(0, 120), Vec2(400, 90), "", 72);
     callout.color = pe::Color(1, 0.85f, 0.3f, 1);
-    callout.SetEnabled(false);
+    callout.object().SetActive(false);
     pe::Label& wave = kit::Text(scene, "FirstWave", gamePanel, Vec2(0, 200), Vec2(900, 60),
                                 "[zombie_first_wave]", 44, true);
     wave.color = pe::Color(0.95f, 0.3f, 0.2f, 1);

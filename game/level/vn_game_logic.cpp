@@ -148,7 +148,7 @@ void VnGameLogic::CountdownStep() {
     Show(timerWork.Label.Get(), Clock(timerWork.minutsP, timerWork.secondsP));
     if (pe::Label* callout = compliteText.Get()) {
         const bool near = left <= kCountdownCallout;
-        callout->SetEnabled(near);
+        if (callout->object().activeSelf() != near) callout->object().SetActive(near);
         if (near) callout->text = std::to_string(std::max(0, static_cast<int>(left)));
     }
     if (timerWork.secondsP <= 0 && timerWork.minutsP <= 0) Win();
@@ -159,7 +159,7 @@ void VnGameLogic::ZombieKillWork() {
     Show(timerWork.Label.Get(), count);
     if (pe::Label* callout = compliteText.Get()) {
         const bool near = KillZombie + kKillsCallout >= parameter;
-        callout->SetEnabled(near);
+        if (callout->object().activeSelf() != near) callout->object().SetActive(near);
         if (near) callout->text = count;
     }
     if (KillZombie >= parameter) Win();
@@ -191,7 +191,7 @@ void VnGameLogic::Spawner() {
             !InView(point->position()))
             normalPoints.push_back(point);
     }
-    if (AliveEnemies() >= spawnLogic.MaxEnemy) return;
+    if (static_cast<int>(enemyScene.size()) >= spawnLogic.MaxEnemy) return;
     if (normalPoints.empty() || spawnLogic.objects.empty()) return;
     pe::Random& random = world().random();
     pe::Object& at =
@@ -220,6 +220,14 @@ void VnGameLogic::Spawner() {
             });
         }
     }
+}
+
+int VnGameLogic::AliveEnemies() const {
+    int alive = 0;
+    for (const auto& ref : enemyScene)
+        if (auto* enemy = ref ? ref->GetComponent<SurvivalEnemy>() : nullptr; enemy && enemy->Alive())
+            ++alive;
+    return alive;
 }
 
 void VnGameLogic::RemoveEnemy(pe::Object& enemy) {

@@ -105,8 +105,8 @@ class VnGameLogic : public SurvivalPlay {
 
     // One spawn pass; public for tests and benchmarks.
     void Spawner();
-    // Zombies alive in the level.
-    int AliveEnemies() const { return static_cast<int>(enemyScene.size()); }
+    // Zombies still walking and striking (those stood down at a win stay in enemyScene).
+    int AliveEnemies() const;
     bool RewardPaid() const { return rewardPaid_; }
 
     std::string TypeName() const override { return "VnGameLogic"; }

@@ -44,7 +44,11 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* options;
     };
     for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
-                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""}}) {
+                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""},
+                   // The zombie levels.
+                   Case{"zombie_time_win.txt", ""}, Case{"zombie_kills_win.txt", ""},
+                   Case{"zombie_kill_after_death.txt", ""}, Case{"zombie_strike.txt", ""},
+                   Case{"worker_flee.txt", ""}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
