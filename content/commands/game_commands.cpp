@@ -185,6 +185,7 @@ int ExpectHeldWeapon(Call& call) {
 
 void AddGameCommands(CommandTable& table) {
     AddBodyCommands(table);
+    AddZombieCommands(table);
     table.Add({"aim", "aim OBJECT [PART]",
                "turn the player's view onto a visible point of the object (or its part)", Aim});
     table.Add(

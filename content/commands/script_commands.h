@@ -116,6 +116,8 @@ class CommandTable {
 void AddGameCommands(CommandTable& table);
 // The commands that read the choosing screens (carousels, cards) and the weapon in hand.
 void AddSelectionCommands(CommandTable& table);
+// The zombie levels' commands (zombie_commands.cpp).
+void AddZombieCommands(CommandTable& table);
 
 // A whole word as a number: an integer in range, or a finite float.
 template <typename T>

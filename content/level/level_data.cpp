@@ -223,6 +223,31 @@ void ReadGoal(Reader& r, const json& o, Mission& mission, std::vector<bool>& tak
     mission.task[static_cast<std::size_t>(slot)] = std::move(task);
 }
 
+// A zombie level's rules. A record that gives them always ends with a playable set: a mode the survival
+// controller knows, a target above 0 (the waves have none), a reward and a bound on the zombies about.
+void ReadSurvival(Reader& r, const json& o, SurvivalRules& rules, const std::string& where) {
+    SurvivalRules read{.present = true, .mode = 0, .parameter = 90, .reward = 0, .maxEnemies = 12};
+    r.Int(o, "mode", read.mode, where);
+    r.Int(o, "parameter", read.parameter, where);
+    r.Int(o, "reward", read.reward, where);
+    r.Int(o, "maxEnemies", read.maxEnemies, where);
+    if (read.mode > 2) {
+        r.Problem(where,
+                  "\"mode\" must be 0 (time), 1 (kills) or 2 (waves), not " + std::to_string(read.mode),
+                  "the level is played against the clock");
+        read.mode = 0;
+    }
+    if (read.mode != 2 && read.parameter <= 0) {
+        r.Problem(where, "\"parameter\" must be above 0", "it is 90");
+        read.parameter = 90;
+    }
+    if (read.maxEnemies <= 0) {
+        r.Problem(where, "\"maxEnemies\" must be above 0", "it is 12");
+        read.maxEnemies = 12;
+    }
+    rules = read;
+}
+
 VnLevelInfo::Missions ReadMission(Reader& r, const json& o, const std::string& where) {
     VnLevelInfo::Missions m;
     m.mission.task.resize(kTaskSlots);
@@ -261,6 +286,7 @@ VnLevelInfo::Missions ReadMission(Reader& r, const json& o, const std::string& w
     }
     if (auto it = o.find("trophyObject"); it != o.end())
         m.trophyObject.trophyObject = r.Template(*it, where + " trophyObject");
+    if (const json* z = r.Object(o, "survival", where)) ReadSurvival(r, *z, m.survival, where + " survival");
     return m;
 }
 

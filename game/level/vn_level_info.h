@@ -11,6 +11,7 @@
 #include "game/core/level_tables.h"
 #include "game/core/mission.h"
 #include "game/core/state/world_static.h"
+#include "game/level/survival_rules.h"
 
 class VnLevelInfo : public MissionTable {
   public:
@@ -32,6 +33,7 @@ class VnLevelInfo : public MissionTable {
         ParametersLevel parametersLevel;
         std::vector<ObjectSpawn> objectSpawn;
         TrophyObject trophyObject;
+        SurvivalRules survival;  // zombie levels only
     };
     struct Location {
         std::string name;

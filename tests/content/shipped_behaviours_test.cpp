@@ -57,6 +57,11 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"deer_mission.txt", ""},
              Case{"dog_points.txt", ""},
              Case{"bow_shot.txt", ""},
+             Case{"zombie_time_win.txt", ""},
+             Case{"zombie_kills_win.txt", ""},
+             Case{"zombie_kill_after_death.txt", ""},
+             Case{"zombie_strike.txt", ""},
+             Case{"worker_flee.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +

@@ -64,10 +64,12 @@ TEST(LevelData, ShippedMissionTableUsesEveryKindOfGoal) {
     auto locations = content::ParseLocations(ShippedText("missions.json"), "missions.json",
                                              h.world().resources(), &problems);
     EXPECT_THAT(problems, ::testing::IsEmpty());
-    ASSERT_EQ(locations.size(), 3u);
+    // Three hunting locations, then the zombie levels.
+    ASSERT_EQ(locations.size(), 4u);
     std::set<std::string> kinds;
     int untimed = 0, withTrophy = 0, withOptional = 0;
     for (const auto& location : locations) {
+        if (location.mission.front().survival.present) continue;
         ASSERT_EQ(location.mission.size(), 5u) << location.name;
         for (const auto& m : location.mission) {
             ASSERT_EQ(m.mission.task.size(), static_cast<std::size_t>(content::kTaskSlots));
@@ -96,6 +98,68 @@ TEST(LevelData, ShippedMissionTableUsesEveryKindOfGoal) {
     EXPECT_EQ(untimed, 1);
     EXPECT_GE(withTrophy, 1);
     EXPECT_GE(withOptional, 3);
+}
+
+// Every zombie level plays in the survival scene with a mode, a target, a reward and a bound, and both
+// ways to win are there.
+TEST(LevelData, ShippedZombieLevelsHaveCompleteRules) {
+    Harness h({.installContent = false});
+    AddAnimalTemplates(h.world());
+    auto locations =
+        content::ParseLocations(ShippedText("missions.json"), "missions.json", h.world().resources());
+    ASSERT_FALSE(locations.empty());
+    const auto& zombies = locations.back();
+    EXPECT_EQ(zombies.scene, "Zombie_Survival");
+    std::set<int> modes;
+    for (const auto& m : zombies.mission) {
+        ASSERT_TRUE(m.survival.present);
+        modes.insert(m.survival.mode);
+        EXPECT_GT(m.survival.parameter, 0);
+        EXPECT_GT(m.survival.reward, 0);
+        EXPECT_GT(m.survival.maxEnemies, 0);
+    }
+    EXPECT_EQ(modes, (std::set<int>{0, 1}));
+}
+
+TEST(LevelData, ZombieRulesThatCannotBePlayedAreMended) {
+    struct Case {
+        const char* survival;
+        const char* problem;
+        SurvivalRules rules;
+    };
+    const Case cases[] = {
+        {R"({"mode": 1, "parameter": 12, "reward": 90, "maxEnemies": 6})", "", {true, 1, 12, 90, 6}},
+        {R"({"mode": 7, "parameter": 12})",
+         "\"mode\" must be 0 (time), 1 (kills) or 2 (waves)",
+         {true, 0, 12, 0, 12}},
+        {R"({"mode": 1, "parameter": 0, "reward": 5})",
+         "\"parameter\" must be above 0",
+         {true, 1, 90, 5, 12}},
+        {R"({"maxEnemies": 0})", "\"maxEnemies\" must be above 0", {true, 0, 90, 0, 12}},
+        {R"({"mode": 2, "parameter": 0})", "", {true, 2, 0, 0, 12}},
+    };
+    for (const Case& c : cases) {
+        Harness h({.installContent = false});
+        hunt_test::LogCapture log;
+        content::DataProblems problems;
+        const std::string text = std::string(R"({"location": [{"name": "x", "scene": "s", "mission": [)") +
+                                 R"({"parametersLevel": {"isInfinite": true}, "survival": )" + c.survival +
+                                 "}]}]}";
+        auto locations = content::ParseLocations(text, "missions.json", h.world().resources(), &problems);
+        ASSERT_EQ(locations.size(), 1u) << c.survival;
+        const SurvivalRules& got = locations[0].mission[0].survival;
+        EXPECT_EQ(got.present, c.rules.present) << c.survival;
+        EXPECT_EQ(got.mode, c.rules.mode) << c.survival;
+        EXPECT_EQ(got.parameter, c.rules.parameter) << c.survival;
+        EXPECT_EQ(got.reward, c.rules.reward) << c.survival;
+        EXPECT_EQ(got.maxEnemies, c.rules.maxEnemies) << c.survival;
+        if (*c.problem) {
+            ASSERT_EQ(problems.size(), 1u) << c.survival;
+            EXPECT_THAT(problems[0], ::testing::HasSubstr(c.problem));
+        } else {
+            EXPECT_THAT(problems, ::testing::IsEmpty()) << c.survival;
+        }
+    }
 }
 
 TEST(LevelData, BadInputIsReportedWithFilePlaceAndWhatHappensNext) {
