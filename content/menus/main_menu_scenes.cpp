@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/level/level_data.h"
+#include "content/menus/energy_panel.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
@@ -220,6 +221,7 @@ void BuildMainMenuScene(pe::Scene& scene) {
     // The mission's goals, one row for each it has, and its reward.
     picker.details = &MissionDetails(scene, select, {330, 0});
     menu.SelectLevelPanel = &select;
+    BuildEnergyPanel(scene, *f.userWidget);
 }
 
 }  // namespace content
