@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/achievements/achievements.h"
 #include "content/animals/animal_templates.h"
 #include "content/level/level_data.h"
 #include "content/localization/localization.h"
@@ -26,6 +27,7 @@ void InstallContent(pe::World& world) {
     RegisterSounds(world);
     RegisterAnimals(world);
     RegisterPlayer(world);
+    RegisterAchievements(world);
 }
 
 }  // namespace content

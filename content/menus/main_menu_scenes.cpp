@@ -1,6 +1,8 @@
 #include <string>
 
+#include "content/achievements/achievements.h"
 #include "content/level/level_data.h"
+#include "content/menus/bonus_panel.h"
 #include "content/menus/energy_panel.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
@@ -49,6 +51,7 @@ pe::Object& Switch(pe::Scene& scene, pe::Object& panel, const std::string& name,
 
 MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     MenuFrame f;
+    BuildAchievements(scene);
     // The buttons' click sound.
     f.sound = &scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
     pe::Object& ui = scene.Create("UI");
@@ -222,6 +225,8 @@ void BuildMainMenuScene(pe::Scene& scene) {
     picker.details = &MissionDetails(scene, select, {330, 0});
     menu.SelectLevelPanel = &select;
     BuildEnergyPanel(scene, *f.userWidget);
+    BuildAchievementsScreen(scene, tw, menu);
+    BuildFreeBonus(scene, *f.userWidget, *f.userWidget);
 }
 
 }  // namespace content

@@ -53,6 +53,16 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
     }
 }
 
+// The free bonus is paid once per period across two runs on the same saves, whatever the clock does.
+TEST(ShippedScripts, TheFreeBonusKeepsItsPeriodAcrossARestart) {
+    TempDir d;
+    for (const char* script : {"bonus_collect.txt", "bonus_restart.txt"}) {
+        auto run = Primeval("--headless --fixed-step --seed 1 --scene MainMenu --script " +
+                            ContentScript(script).string() + " --data-dir " + (d / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
+    }
+}
+
 // A run to the main menu and into the first mission logs no error: content still to come (the fox and
 // the deer) is a warning.
 TEST(ShippedScripts, TheWayIntoTheFirstMissionLogsNoError) {
