@@ -7,6 +7,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
+#include "content/menus/offer_cards.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -121,6 +122,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     gold.alignment = pe::TextAlignment::MiddleLeft;
     gold.color = kTitle;
     uw.AddComponent<VnCoinLabel>().moneyLabel = {&gold};
+    BuildOfferCards(scene, uw);
     return f;
 }
 
