@@ -1,5 +1,7 @@
 #include "content/menus/offer_cards.h"
 
+#include <string>
+
 #include "content/menus/menu_kit.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
@@ -54,44 +56,28 @@ NotificationPurchase& BuildOfferCards(pe::Scene& scene, pe::Object& bar) {
     const auto gun = resources.Load<pe::Sprite>("Sprites/UI/Ammo");
     const auto map = resources.Load<pe::Sprite>("Sprites/UI/Door");
     // The weapons' and locations' unlock marks, as the weapon holder and the mission table read them.
-    offers.items = {
-        {.icon = gun,
-         .title = "Carbine",
-         .price = 500,
-         .gun = true,
-         .namePlefs = "weapon_Carbine",
-         .key = "unlock"},
-        {.icon = gun,
-         .title = "Shotgun",
-         .price = 800,
-         .gun = true,
-         .namePlefs = "weapon_Shotgun",
-         .key = "unlock"},
-        {.icon = gun,
-         .title = "Pump shotgun",
-         .price = 1200,
-         .gun = true,
-         .namePlefs = "weapon_PumpShotgun",
-         .key = "unlock"},
-        {.icon = gun,
-         .title = "Sniper rifle",
-         .price = 2000,
-         .gun = true,
-         .namePlefs = "weapon_SniperRifle",
-         .key = "unlock"},
-        {.icon = map,
-         .title = "Red Canyon",
-         .price = 1500,
-         .map = true,
-         .namePlefs = "map_1",
-         .key = "unlock"},
-        {.icon = map,
-         .title = "Misty Marsh",
-         .price = 3000,
-         .map = true,
-         .namePlefs = "map_2",
-         .key = "unlock"},
+    auto weapon = [&](const char* name, const char* title, int price) {
+        return NotificationPurchase::Items{.icon = gun,
+                                           .title = title,
+                                           .price = price,
+                                           .gun = true,
+                                           .namePlefs = std::string("weapon_") + name,
+                                           .key = "unlock"};
     };
+    auto location = [&](int number, const char* title, int price) {
+        return NotificationPurchase::Items{.icon = map,
+                                           .title = title,
+                                           .price = price,
+                                           .map = true,
+                                           .namePlefs = "map_" + std::to_string(number),
+                                           .key = "unlock"};
+    };
+    offers.items = {weapon("Carbine", "Carbine", 500),
+                    weapon("Shotgun", "Shotgun", 800),
+                    weapon("PumpShotgun", "Pump shotgun", 1200),
+                    weapon("SniperRifle", "Sniper rifle", 2000),
+                    location(1, "Red Canyon", 1500),
+                    location(2, "Misty Marsh", 3000)};
     return offers;
 }
 
