@@ -65,11 +65,15 @@ void EnergyControll::OnEnable() {
     const bool established = PrefsHelper::GetBool(kFirstStartKey);
     // The very first start gets full energy.
     energy = established ? std::clamp(prefs.GetInt(kEnergyKey, 0), 0, energyCount) : energyCount;
-    if (!established) PrefsHelper::SetBool(kFirstStartKey, true);
     loaded_ = true;
     current = this;
     paused_ = false;
-    Initialization();
+    // The count is stored with the mark that it was established, so that no crash can leave the one
+    // without the other.
+    prefs.RunTransaction([&] {
+        if (!established) PrefsHelper::SetBool(kFirstStartKey, true);
+        Initialization();
+    });
     VnGameSetting::InfinityEnergyChanged->Add(this, &EnergyControll::OnUnlimitedEnergy);
     energySuccessEvent->Add(this, &EnergyControll::ShowMinus);
     energyEailEvent->Add(this, &EnergyControll::EnergyFail);
@@ -125,6 +129,7 @@ void EnergyControll::Initialization() {
     if (energy >= energyCount) {
         // A full count charges nothing, away or not.
         gameTime = 0;
+        Save();
         UpdateLabels();
         return;
     }
