@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/achievements/achievements.h"
 #include "content/animals/animal_templates.h"
 #include "content/level/level_data.h"
 #include "content/localization/localization.h"
@@ -30,6 +31,7 @@ void InstallContent(pe::World& world) {
     RegisterPlayer(world);
     InstallHostBridge(world);
     AddSaveNotice(world);
+    RegisterAchievements(world);
 }
 
 }  // namespace content

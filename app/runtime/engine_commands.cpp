@@ -434,6 +434,7 @@ void AddEngineCommands(commands::CommandTable& table) {
     table.Add({"expect-camera-shake", "expect-camera-shake true|false",
                "whether the camera shake moves the view now", ExpectCameraShake});
     table.Add({"quit", "quit", "end the run as the platform's quit does", Quit});
+    AddClockCommands(table);
 }
 
 }  // namespace runtime

@@ -6,5 +6,7 @@
 namespace runtime {
 
 void AddEngineCommands(commands::CommandTable& table);
+// set-clock, advance-clock and print-clock (clock_commands.cpp).
+void AddClockCommands(commands::CommandTable& table);
 
 }  // namespace runtime

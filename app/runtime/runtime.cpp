@@ -56,6 +56,7 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     platform_->SetDevelopmentBuild(options_.development);
 
     world_ = std::make_unique<pe::World>(*platform_, pe::WorldOptions{.seed = options_.seed});
+    world_->SetClock(&clock_);
     // The game's class-level state belongs to this world, so every run starts it from nothing.
     GameState::Install(*world_);
     MouseLock::Bind(platform_);

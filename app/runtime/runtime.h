@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "content/commands/script_commands.h"
+#include "engine/core/clock.h"
 #include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
@@ -65,6 +66,8 @@ class Runtime : public commands::ScriptHost {
     pe::Input& input() override { return *input_; }
     pe::UISystem& ui() { return *ui_; }
     pe::PreferenceStore& prefs() override { return *prefs_; }
+    // The world's wall clock: the system's, until a script or a test moves it.
+    pe::AdjustableClock& wallClock() override { return clock_; }
     pe::PreferenceStore& fileStore() { return *fileStore_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     double fixedStep() const { return options_.fixedStepSeconds; }
@@ -98,6 +101,8 @@ class Runtime : public commands::ScriptHost {
     std::unique_ptr<pe::PreferenceStore> fileStore_;
     std::unique_ptr<pe::HeadlessPlatform> ownedPlatform_;
     pe::Platform* platform_ = nullptr;
+    pe::SystemClock systemClock_;
+    pe::AdjustableClock clock_{systemClock_};
     std::unique_ptr<pe::World> world_;
     pe::Input* input_ = nullptr;
     pe::UISystem* ui_ = nullptr;

@@ -17,6 +17,7 @@
 #include <vector>
 
 namespace pe {
+class AdjustableClock;
 class Input;
 class Object;
 class Platform;
@@ -37,6 +38,8 @@ class ScriptHost {
     virtual pe::HeadlessPlatform* headless() = 0;
     virtual pe::Input& input() = 0;
     virtual pe::PreferenceStore& prefs() = 0;
+    // The wall clock the world reads.
+    virtual pe::AdjustableClock& wallClock() = 0;
     virtual void Step(int frames) = 0;
     // Runs frames at the fixed step until `seconds` of game-clock time have passed.
     virtual void StepSeconds(double seconds) = 0;

@@ -1,10 +1,14 @@
 #include <string>
 
+#include "content/achievements/achievements.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_frame.h"
+#include "content/menus/bonus_panel.h"
+#include "content/menus/energy_panel.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
+#include "content/menus/offer_cards.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -170,6 +174,9 @@ void BuildMainMenuScene(pe::Scene& scene) {
     title.onClick.Add(&backToTitle, &MenuBackToTitle::OnTitleButton_Click);
     title.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     backToTitle.button = &title.object();
+    BuildEnergyPanel(scene, *f.userWidget);
+    BuildAchievementsScreen(scene, tw, menu);
+    BuildFreeBonus(scene, *f.userWidget, *f.userWidget);
 }
 
 }  // namespace content

@@ -1,5 +1,8 @@
 #include "content/menus/menu_frame.h"
 
+#include "content/achievements/achievements.h"
+#include "content/menus/offer_cards.h"
+
 #include "content/menus/menu_kit.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -32,6 +35,7 @@ pe::Object& Switch(pe::Scene& scene, pe::Object& panel, const std::string& name,
 
 MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     MenuFrame f;
+    BuildAchievements(scene);
     // The buttons' click sound.
     f.sound = &scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
     pe::Object& ui = scene.Create("UI");
@@ -101,6 +105,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     gold.alignment = pe::TextAlignment::MiddleLeft;
     gold.color = kTitle;
     uw.AddComponent<VnCoinLabel>().moneyLabel = {&gold};
+    BuildOfferCards(scene, uw);
     return f;
 }
 

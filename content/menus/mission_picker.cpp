@@ -4,6 +4,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/shop_catalog.h"
 #include "game/core/vn_game_setting.h"
+#include "game/energy/energy_controll.h"
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
 #include "game/level/vn_level_info.h"
@@ -83,6 +84,7 @@ void MissionPicker::Refresh() {
 }
 
 void MissionPicker::StartHunt() {
+    if (starting_) return;
     const int location = VnGameSetting::Map();
     const int mission = VnGameSetting::ThisLevel();
     if (mission >= MissionCount(location)) {
@@ -102,9 +104,17 @@ void MissionPicker::StartHunt() {
         if (pe::Label* label = missionLabel.Get()) label->text = Localizator::GetString(missing);
         return;
     }
+    const std::string scene = VnLevelInfo::instance->location[static_cast<std::size_t>(location)].scene;
     VnGameSetting::SetStarsName(StarKey(location, mission));
-    CustomInfoLevelLoader::LoadLevel(
-        VnLevelInfo::instance->location[static_cast<std::size_t>(location)].scene);
+    if (VnGameSetting::InfinityEnergy()) {
+        CustomInfoLevelLoader::LoadLevel(scene);
+        return;
+    }
+    // The energy panel answers a failure (the count pulses, "no" sounds); a success shows the minus-one
+    // marker for the second before the hunt loads.
+    if (!EnergyControll::Energy()) return;
+    starting_ = true;
+    InvokeRealtime("StartHunt", 1, [scene] { CustomInfoLevelLoader::LoadLevel(scene); });
 }
 
 }  // namespace content

@@ -31,13 +31,16 @@ class MissionPicker : public pe::Component {
     void PrevLocation() { StepLocation(-1); }
     void NextMission() { StepMission(1); }
     void PrevMission() { StepMission(-1); }
-    // Starts the chosen mission through the briefing loader; with no mission table, nothing happens.
+    // Starts the chosen mission through the briefing loader, one second after it took a unit of energy
+    // (unless energy is unlimited); with no mission table or no energy, nothing happens. Taps while a hunt
+    // is starting are ignored, so a double tap pays once.
     void StartHunt();
 
     // Keeps the stored choice inside the table and shows it.
     void OnStart() override;
 
   private:
+    bool starting_ = false;
     void StepLocation(int delta);
     void StepMission(int delta);
     void Refresh();

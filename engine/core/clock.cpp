@@ -31,8 +31,29 @@ std::string DateTime::ToText() const {
     return buf;
 }
 
+std::string DateTime::ToUtcText() const {
+    std::time_t instant = static_cast<std::time_t>(unixSeconds);
+    std::tm tm{};
+    gmtime_r(&instant, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
 std::optional<DateTime> DateTime::Parse(const std::string& text) {
     int y, mo, d, h, mi, s, oh = 0, om = 0;
+    if (text.size() == 20 && text[10] == 'T' && text[19] == 'Z') {
+        int used = 0;
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2dZ%n", &y, &mo, &d, &h, &mi, &s, &used) != 6 ||
+            used != 20)
+            return std::nullopt;
+        if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+            return std::nullopt;
+        return DateTime{DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 +
+                            h * 3600 + mi * 60 + s,
+                        0};
+    }
     char sign = '+';
     int n =
         std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d %c%2d%2d", &y, &mo, &d, &h, &mi, &s, &sign, &oh, &om);
@@ -51,6 +72,18 @@ DateTime SystemClock::Now() const {
     std::tm tm{};
     localtime_r(&now, &tm);
     return DateTime{static_cast<int64_t>(now), static_cast<int32_t>(tm.tm_gmtoff)};
+}
+
+DateTime AdjustableClock::Now() const {
+    if (held_) return *held_;
+    return base_.Now().PlusSeconds(offsetSeconds_);
+}
+
+void AdjustableClock::Advance(int64_t seconds) {
+    if (held_)
+        held_ = held_->PlusSeconds(seconds);
+    else
+        offsetSeconds_ += seconds;
 }
 
 }  // namespace pe

@@ -12,6 +12,10 @@ struct DateTime {
 
     // "2026-12-22 21:07:09 +0100": local time and its offset.
     std::string ToText() const;
+    // "2026-12-22T20:07:09Z": the instant in UTC, the one form the game stores. A change of time zone or
+    // daylight-saving time leaves it as it is.
+    std::string ToUtcText() const;
+    // Reads either form back to the same instant (the UTC form with offset 0); nullopt when it is neither.
     static std::optional<DateTime> Parse(const std::string& text);
     // Seconds from `earlier` to this instant.
     int64_t SecondsSince(const DateTime& earlier) const { return unixSeconds - earlier.unixSeconds; }
@@ -41,6 +45,25 @@ class ManualClock final : public WallClock {
 
   private:
     DateTime now_;
+};
+
+// The run's one wall clock: another clock (the system's) moved by a set amount, or held at a set instant.
+// Scripts and tests move it ("the player set the phone back a day"); the game only reads it.
+class AdjustableClock final : public WallClock {
+  public:
+    explicit AdjustableClock(const WallClock& base) : base_(base) {}
+    DateTime Now() const override;
+    // From now on the clock reads `t` and stands there until it is advanced or set again.
+    void Set(DateTime t) { held_ = t; }
+    // Moves the clock by `seconds` (negative: back), held or running.
+    void Advance(int64_t seconds);
+    // Follows the base clock again, moved by what Advance added while it was not held.
+    void Release() { held_.reset(); }
+
+  private:
+    const WallClock& base_;
+    std::optional<DateTime> held_;
+    int64_t offsetSeconds_ = 0;
 };
 
 }  // namespace pe

@@ -3,6 +3,7 @@
 // value of each kind at once. Missing values read as the caller's default.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,14 @@ class PreferenceStore {
     // Makes everything written so far durable. The preference store is durable after every write and
     // treats this as a no-op; the file store writes its file here and only here.
     virtual void Save() = 0;
+
+    // Runs `writes` as one transaction: after a crash either all of its writes are stored or none is. False
+    // (and nothing of it stored, the reads back to what they were) when a write or the commit failed. A
+    // transaction begun inside another joins it. The in-memory and file stores simply run the writes.
+    virtual bool RunTransaction(const std::function<void()>& writes) {
+        writes();
+        return true;
+    }
 
     // False once this store cannot keep what is written: it runs in memory because its file could not be
     // opened, or a write or save failed to reach the disk (an unwritable or full directory). Play goes on;

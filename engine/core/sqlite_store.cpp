@@ -91,6 +91,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
         if (Commit(deleteAll_, Change::DeleteAll, {})) mirror_.Clear();
     }
     void Save() override {}
+    bool RunTransaction(const std::function<void()>& writes) override;
 
   private:
     int Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
@@ -119,7 +120,34 @@ class SqlitePreferenceStore final : public PreferenceStore {
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     PrefMaps mirror_;
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
 };
+
+bool SqlitePreferenceStore::RunTransaction(const std::function<void()>& writes) {
+    if (transactionDepth_ > 0) {
+        writes();
+        return !transactionFailed_;
+    }
+    if (int rc = Exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) {
+        Log::Error(Fmt("preferences: cannot begin a transaction in {} ({}); none of its changes is saved",
+                       file_.string(), sqlite3_errmsg(db_)));
+        return false;
+    }
+    const PrefMaps before = mirror_;
+    transactionDepth_ = 1;
+    transactionFailed_ = false;
+    writes();
+    transactionDepth_ = 0;
+    if (!transactionFailed_ && Exec("COMMIT") == SQLITE_OK) return true;
+    if (!transactionFailed_)
+        Log::Error(Fmt("preferences: cannot commit a transaction to {} ({}); none of its changes is saved",
+                       file_.string(), sqlite3_errmsg(db_)));
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    mirror_ = before;
+    transactionFailed_ = false;
+    return false;
+}
 
 void SqlitePreferenceStore::Close() {
     for (sqlite3_stmt** statement : {&upsert_, &deleteKey_, &deleteAll_, &begin_, &commit_}) {
@@ -304,7 +332,11 @@ bool SqlitePreferenceStore::Commit(sqlite3_stmt* statement, Change change, const
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE) return true;
     std::string error = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
+    // Inside a transaction the whole of it is rolled back when it ends.
+    if (transactionDepth_ > 0)
+        transactionFailed_ = true;
+    else if (!sqlite3_get_autocommit(db_))
+        Exec("ROLLBACK");
     std::string what;
     switch (change) {
         case Change::SetInt:

@@ -37,7 +37,8 @@ void AchivementsControll::OnUpdate() {
 }
 
 void AchivementsControll::Event(const std::string& id, float valu) {
-    for (auto& a : achivements) {
+    for (std::size_t index = 0; index < achivements.size(); ++index) {
+        Achivements& a = achivements[index];
         if (a.key != id) continue;
         if (a.value < a.count && !a.Done) {
             a.value += valu;
@@ -46,7 +47,7 @@ void AchivementsControll::Event(const std::string& id, float valu) {
         if (a.value >= a.count && !a.Done) {
             a.Done = true;
             PrefsHelper::SetBool(DoneKey(a), true);
-            ShowMessage(a);
+            ShowMessage(index);
         }
     }
 }
@@ -59,11 +60,27 @@ void AchivementsControll::CleraAchivement(const std::string& id) {
     }
 }
 
-void AchivementsControll::ShowMessage(const Achivements& a) {
+void AchivementsControll::ShowMessage(std::size_t index) {
+    // Goals reached close together (a kill that also ends a streak) each get their full time, in turn.
+    waiting_.push_back(index);
+    if (!massage) ShowNext();
+}
+
+void AchivementsControll::ShowNext() {
+    if (waiting_.empty()) return;
+    const Achivements& a = achivements[waiting_.front()];
+    waiting_.pop_front();
     if (title) title->text = TextTable::instance->GetString(a.title);
     if (disctiption) disctiption->text = TextTable::instance->GetString(a.description);
     if (icon) icon->sprite = a.icon;
     massage = true;
-    Invoke("HideMessage", kMessageSeconds, [this] { HideMessage(); });
+    // Real time: a message reached in a paused or slowed hunt still goes away.
+    InvokeRealtime("HideMessage", kMessageSeconds, [this] { HideMessage(); });
     if (Sounds::Current) Sounds::Current->Play("win", 1);
+}
+
+void AchivementsControll::HideMessage() {
+    CancelInvoke("HideMessage");
+    massage = false;
+    ShowNext();
 }

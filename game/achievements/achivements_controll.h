@@ -2,6 +2,8 @@
 // Achievements: counted goals advanced by events that other parts of the game report by id. One
 // controller lives for the whole run; it keeps each achievement's progress and reached flag in the
 // preference store and pops up a message when one is reached.
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +51,8 @@ class AchivementsControll : public AchievementEvents {
     // Resets the progress of every unreached achievement with this key.
     void CleraAchivement(const std::string& id) override;
     void Timer() { Event("timer", 1); }
-    void HideMessage() { massage = false; }
+    // Ends the message shown; the next one waiting, if any, takes its place for its full time.
+    void HideMessage();
 
     // The preference keys of an achievement: progress, the reached flag and the prize-collected flag.
     static std::string ProgressKey(const Achivements& a) { return a.key; }
@@ -59,5 +62,8 @@ class AchivementsControll : public AchievementEvents {
     static std::string FormatCount(float count);
 
   private:
-    void ShowMessage(const Achivements& a);
+    void ShowMessage(std::size_t index);
+    void ShowNext();
+
+    std::deque<std::size_t> waiting_;  // reached achievements whose message is still to come
 };

@@ -62,6 +62,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"zombie_kill_after_death.txt", ""},
              Case{"zombie_strike.txt", ""},
              Case{"worker_flee.txt", ""},
+             Case{"energy_clock.txt", "--scene MainMenu"},
+             Case{"offer_cards.txt", "--scene MainMenu"},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
@@ -90,6 +92,16 @@ TEST(ShippedScripts, EscapeAloneWalksBackFromEveryMenuScreen) {
             Primeval(std::string("--headless --fixed-step --seed 1 --size ") + size + " --script " +
                      ContentScript("escape_walk.txt").string() + " --data-dir " + (d / "data").string());
         EXPECT_EQ(run.exitCode, 0) << size << "\n" << run.output;
+    }
+}
+
+// The free bonus is paid once per period across two runs on the same saves, whatever the clock does.
+TEST(ShippedScripts, TheFreeBonusKeepsItsPeriodAcrossARestart) {
+    TempDir d;
+    for (const char* script : {"bonus_collect.txt", "bonus_restart.txt"}) {
+        auto run = Primeval("--headless --fixed-step --seed 1 --scene MainMenu --script " +
+                            ContentScript(script).string() + " --data-dir " + (d / "data").string());
+        EXPECT_EQ(run.exitCode, 0) << script << "\n" << run.output;
     }
 }
 

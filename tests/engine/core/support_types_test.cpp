@@ -29,6 +29,34 @@ TEST(WallClock, TextReadsBackToTheSameInstant) {
     EXPECT_EQ(clock.Now().SecondsSince(start), 1500);
 }
 
+TEST(WallClock, TheUtcFormIsOneTextWhateverTheLocalOffset) {
+    // One instant seen from three time zones (a flight, a daylight-saving change) stores as one text.
+    for (int32_t offset : {0, 3600, -8 * 3600}) {
+        const pe::DateTime t{1766437629, offset};
+        EXPECT_EQ(t.ToUtcText(), "2025-12-22T21:07:09Z");
+        auto back = pe::DateTime::Parse(t.ToUtcText());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->unixSeconds, t.unixSeconds);
+    }
+    for (const char* bad : {"2025-12-22T21:07:09", "2025-12-22T25:07:09Z", "2025-12-22T21:07:0xZ"})
+        EXPECT_FALSE(pe::DateTime::Parse(bad)) << bad;
+}
+
+TEST(WallClock, TheAdjustableClockMovesAndHoldsWhereItIsSet) {
+    pe::ManualClock system(pe::DateTime{10'000, 3600});
+    pe::AdjustableClock clock(system);
+    EXPECT_EQ(clock.Now(), system.Now());
+    clock.Advance(-86'400);  // set back a day: it keeps running with the system clock
+    system.Advance(5);
+    EXPECT_EQ(clock.Now().unixSeconds, 10'005 - 86'400);
+    clock.Set(pe::DateTime{50'000, 0});  // held: the system clock no longer moves it
+    system.Advance(100);
+    clock.Advance(30);
+    EXPECT_EQ(clock.Now().unixSeconds, 50'030);
+    clock.Release();
+    EXPECT_EQ(clock.Now().unixSeconds, 10'105 - 86'400);
+}
+
 TEST(Random, SeededRunsRepeatAndRangesHold) {
     pe::Random a(7), b(7), c(8);
     bool differs = false;
