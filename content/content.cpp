@@ -6,6 +6,7 @@
 #include "content/menus/menu_scenes.h"
 #include "content/player/player.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/music_library.h"
 #include "content/sounds/sound_library.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/world.h"
@@ -24,6 +25,7 @@ void InstallContent(pe::World& world) {
     RegisterLevelData(world);
     RegisterWeapons(world);
     RegisterSounds(world);
+    RegisterMusic(world);
     RegisterAnimals(world);
     RegisterPlayer(world);
 }

@@ -114,6 +114,8 @@ class CommandTable {
 
 // The commands that read the game's classes: the player's aim, the animals, the weapons.
 void AddGameCommands(CommandTable& table);
+// The music player's commands (music_commands.cpp).
+void AddMusicCommands(CommandTable& table);
 
 // A whole word as a number: an integer in range, or a finite float.
 template <typename T>

@@ -4,6 +4,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
+#include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -50,6 +51,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     MenuFrame f;
     // The buttons' click sound.
     f.sound = &scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+    AddMusicPlayer(scene);
     pe::Object& ui = scene.Create("UI");
     auto& root = Root(ui);
     NMenu& menu = ui.AddComponent<NMenu>();
