@@ -116,6 +116,8 @@ class CommandTable {
 void AddGameCommands(CommandTable& table);
 // The music player's commands (music_commands.cpp).
 void AddMusicCommands(CommandTable& table);
+// Typing, and the walking speed the developer console sets (console_commands.cpp).
+void AddConsoleCommands(CommandTable& table);
 
 // A whole word as a number: an integer in range, or a finite float.
 template <typename T>

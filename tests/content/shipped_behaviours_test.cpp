@@ -43,9 +43,9 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
         const char* script;
         const char* options;
     };
-    for (Case c :
-         {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
-          Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""}, Case{"music.txt", ""}}) {
+    for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
+                   Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""},
+                   Case{"music.txt", ""}, Case{"console.txt", "--dev"}, Case{"console_release.txt", ""}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
