@@ -9,6 +9,7 @@
 #include "content/notices/save_notice.h"
 #include "content/player/player.h"
 #include "content/scenes/scenes.h"
+#include "content/sounds/music_library.h"
 #include "content/sounds/sound_library.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/world.h"
@@ -27,6 +28,7 @@ void InstallContent(pe::World& world) {
     RegisterLevelData(world);
     RegisterWeapons(world);
     RegisterSounds(world);
+    RegisterMusic(world);
     RegisterAnimals(world);
     RegisterPlayer(world);
     InstallHostBridge(world);

@@ -201,6 +201,8 @@ void AddGameCommands(CommandTable& table) {
     table.Add({"expect-ammo", "expect-ammo TEXT", "the ammunition text the held weapon last published",
                ExpectHeldWeapon});
     AddCompanionCommands(table);
+    AddMusicCommands(table);
+    AddConsoleCommands(table);
     // The progress and the sound settings keep their values in class fields, read from the store when a
     // screen opens; a script's write must not leave them behind (the next reward would be paid onto the old
     // balance). Their setters write through, so re-reading after any write loses nothing.

@@ -121,6 +121,10 @@ void AddGameCommands(CommandTable& table);
 void AddSelectionCommands(CommandTable& table);
 // The zombie levels' commands (zombie_commands.cpp).
 void AddZombieCommands(CommandTable& table);
+// The music player's commands (music_commands.cpp).
+void AddMusicCommands(CommandTable& table);
+// Typing, and the walking speed the developer console sets (console_commands.cpp).
+void AddConsoleCommands(CommandTable& table);
 
 // A whole word as a number: an integer in range, or a finite float.
 template <typename T>

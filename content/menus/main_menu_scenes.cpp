@@ -9,6 +9,7 @@
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
 #include "content/menus/offer_cards.h"
+#include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"

@@ -2,6 +2,7 @@
 
 #include "content/achievements/achievements.h"
 #include "content/menus/offer_cards.h"
+#include "content/sounds/music_library.h"
 
 #include "content/menus/menu_kit.h"
 #include "engine/core/object.h"
@@ -38,6 +39,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     BuildAchievements(scene);
     // The buttons' click sound.
     f.sound = &scene.Create("SoundPlayer").AddComponent<SoundPlayer>();
+    AddMusicPlayer(scene);
     pe::Object& ui = scene.Create("UI");
     auto& root = Root(ui);
     NMenu& menu = ui.AddComponent<NMenu>();

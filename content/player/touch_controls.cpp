@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/player/developer_tools.h"
 #include "content/player/player.h"
 #include "content/scenes/hud_art.h"
 #include "content/weapons/weapon_stats.h"
@@ -234,6 +235,7 @@ pe::Object& BuildTouchControls(pe::Scene& scene) {
     trigger.onPointerUp.Add(&runEffect, &ButtonEventControl::OnRelease);
     events.run = &trigger;
 
+    AddDeveloperTools(scene, gui, *events.zoom);
     gui.SetActive(false);  // shown when the hunt switches onto it
 
     // The desktop key help of the keyboard controller; the hunt plays on the touch controls, so it goes.

@@ -6,6 +6,7 @@
 
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
+#include "content/player/developer_tools.h"
 #include "content/player/player.h"
 #include "content/scenes/bow_wiring.h"
 #include "content/scenes/dog_wiring.h"
@@ -263,6 +264,7 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
     ui.timeOver = panels.timeOver;
     ui.screen = panels.screen;
     panels.screen->pauseButton = &pause.object();
+    if (pe::Object* pausePanel = menu.pausePanel.Get()) AddMissionParams(scene, *pausePanel);
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();
 

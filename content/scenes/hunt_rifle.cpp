@@ -6,6 +6,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/scenes/tutorial_scene.h"
+#include "content/sounds/music_library.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -52,6 +53,7 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
     scene.Create("SoundPlayer").AddComponent<SoundPlayer>().CustomSource = CustomSourceTemplate();
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
+    AddMusicPlayer(scene);
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, layout.valleyMetres);
     hunt_kit::AddWaypoints(scene, ground, layout.waypoints, layout.outerRadius * 0.9f);

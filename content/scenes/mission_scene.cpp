@@ -8,6 +8,7 @@
 #include "content/scenes/camp_backpack.h"
 #include "content/scenes/dog_wiring.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/sounds/music_library.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -91,6 +92,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     scene.Create("SoundPlayer").AddComponent<SoundPlayer>().CustomSource = CustomSourceTemplate();
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
+    AddMusicPlayer(scene);
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, kValleyMetres);
     hunt_kit::AddWaypoints(scene, ground, 12, 62);

@@ -1,5 +1,6 @@
 // The only file that sees OpenAL. Distance, mixer and listener volume are all worked out by the audio
 // system, so OpenAL's own distance model is off and every source sits relative to a listener at the origin.
+// A streamed clip plays through a short queue of small buffers, made a block at a time as they run out.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +26,10 @@ float RadiusForPan(float pan) {
     return pan >= 0.5f ? std::sin((1 - pan) * std::numbers::pi_v<float>) : 0.5f / pan;
 }
 
+// A streamed voice keeps about 0.37 s of sound queued at 44.1 kHz: enough for a slow frame, little memory.
+constexpr int kStreamBuffers = 4;
+constexpr int64_t kStreamBlockFrames = 4096;
+
 class OpenAlDevice final : public AudioDevice {
   public:
     OpenAlDevice(ALCdevice* device, ALCcontext* context, int maxVoices)
@@ -39,7 +45,11 @@ class OpenAlDevice final : public AudioDevice {
     ~OpenAlDevice() override {
         Use();
         for (auto& v : voices_) alSourceStop(v.source);
-        for (auto& v : voices_) free_.push_back(v.source);
+        for (auto& v : voices_) {
+            alSourcei(v.source, AL_BUFFER, 0);
+            if (v.stream) alDeleteBuffers(kStreamBuffers, v.stream->buffers);
+            free_.push_back(v.source);
+        }
         if (!free_.empty()) alDeleteSources(static_cast<ALsizei>(free_.size()), free_.data());
         for (auto& [id, b] : buffers_) alDeleteBuffers(1, &b.buffer);
         for (auto& [id, b] : twins_) alDeleteBuffers(1, &b.buffer);
@@ -52,6 +62,7 @@ class OpenAlDevice final : public AudioDevice {
 
     VoiceId Start(const ClipRef& clip, double offsetSeconds, const VoiceParams& params) override {
         Use();
+        if (clip->stream()) return StartStream(clip, offsetSeconds, params);
         const bool twin = TwinFor(*clip, params);
         const ALuint buffer = BufferFor(clip, twin);
         if (!buffer) return 0;
@@ -100,6 +111,11 @@ class OpenAlDevice final : public AudioDevice {
         Voice* v = Find(id);
         if (!v || Stopped(*v)) return;
         Use();
+        if (v->stream) {
+            const auto frame = static_cast<int64_t>(seconds * v->clip->sampleRate());
+            Requeue(*v, std::clamp<int64_t>(frame, 0, std::max<int64_t>(0, v->clip->frames() - 1)));
+            return;
+        }
         const double last = std::max(0.0, v->clip->length() - 1.0 / v->clip->sampleRate());
         alSourcef(v->source, AL_SEC_OFFSET, static_cast<ALfloat>(std::clamp(seconds, 0.0, last)));
     }
@@ -114,6 +130,7 @@ class OpenAlDevice final : public AudioDevice {
         const Voice* v = Find(id);
         if (!v) return 0;
         Use();
+        if (v->stream) return StreamPosition(*v);
         ALfloat seconds = 0;
         alGetSourcef(v->source, AL_SEC_OFFSET, &seconds);
         return seconds;
@@ -126,11 +143,14 @@ class OpenAlDevice final : public AudioDevice {
         Use();
         alSourceStop(it->source);
         alSourcei(it->source, AL_BUFFER, 0);
+        if (it->stream) alDeleteBuffers(kStreamBuffers, it->stream->buffers);
         free_.push_back(it->source);
         voices_.erase(it);
     }
 
     void Advance(double) override {
+        for (auto& v : voices_)
+            if (v.stream) Refill(v);
         // A clip nobody holds any more (voices hold theirs) gives its buffers back.
         for (auto* cache : {&buffers_, &twins_})
             for (auto it = cache->begin(); it != cache->end();) {
@@ -145,6 +165,20 @@ class OpenAlDevice final : public AudioDevice {
     }
 
   private:
+    // The queue of a streamed voice: OpenAL plays the blocks in order, and a played one is made again
+    // further on and queued behind the others.
+    struct Stream {
+        struct Block {
+            ALuint buffer;
+            int64_t firstFrame;  // where in the clip it starts
+        };
+        ALuint buffers[kStreamBuffers] = {};
+        std::deque<Block> queued;  // what OpenAL holds, played ones included until taken back
+        int64_t nextFrame = 0;     // the first frame not made yet
+        bool loop = false;
+        std::vector<float> samples;  // one block, reused
+        std::vector<int16_t> pcm16;  // the same as 16-bit samples, without the float extension
+    };
     struct Voice {
         VoiceId id;
         ALuint source;
@@ -152,6 +186,7 @@ class OpenAlDevice final : public AudioDevice {
         bool userPaused;
         bool held;  // pitch 0: paused inside OpenAL, playing to the game
         bool twin;  // a mono clip heard in two dimensions, playing from its two-channel copy
+        std::unique_ptr<Stream> stream = {};  // a streamed clip's queue
     };
     struct Buffer {
         ALuint buffer;
@@ -175,7 +210,110 @@ class OpenAlDevice final : public AudioDevice {
         Use();
         ALint state = AL_STOPPED;
         alGetSourcei(v.source, AL_SOURCE_STATE, &state);
-        return state == AL_STOPPED || state == AL_INITIAL;
+        const bool stopped = state == AL_STOPPED || state == AL_INITIAL;
+        // A stream that ran dry before its end (a long frame) is still playing: the next Advance restarts it.
+        if (stopped && v.stream) return v.stream->queued.empty() && Exhausted(v);
+        return stopped;
+    }
+
+    static bool Exhausted(const Voice& v) {
+        return !v.stream->loop && v.stream->nextFrame >= v.clip->frames();
+    }
+
+    VoiceId StartStream(const ClipRef& clip, double offsetSeconds, const VoiceParams& params) {
+        const ALuint source = TakeSource(*clip);
+        if (!source) return 0;
+        alGetError();
+        auto stream = std::make_unique<Stream>();
+        alGenBuffers(kStreamBuffers, stream->buffers);
+        if (ALenum err = alGetError(); err != AL_NO_ERROR) {
+            Log::Error(Fmt("audio: OpenAL has no buffers for the stream '{}' (error {}); it is not played",
+                           clip->name(), err));
+            free_.push_back(source);
+            return 0;
+        }
+        alSourcei(source, AL_BUFFER, 0);
+        if (hasDirect_) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_FALSE);
+        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSourcef(source, AL_MAX_GAIN, 16.0f);
+        Voice v{nextId_++, source, clip, false, false, false, std::move(stream)};
+        v.stream->loop = params.loop;
+        Apply(v, params);
+        const auto frame = static_cast<int64_t>(std::max(0.0, offsetSeconds) * clip->sampleRate());
+        voices_.push_back(std::move(v));
+        Requeue(voices_.back(), std::min(frame, clip->frames()));
+        return voices_.back().id;
+    }
+
+    // Makes the next block into `buffer` and queues it; false when the clip has nothing left to give.
+    bool QueueBlock(Voice& v, ALuint buffer) {
+        Stream& s = *v.stream;
+        const int64_t total = v.clip->frames();
+        if (s.loop && s.nextFrame >= total && total > 0) s.nextFrame = 0;
+        const int64_t frames = std::min(kStreamBlockFrames, total - s.nextFrame);
+        if (frames <= 0) return false;
+        const int channels = v.clip->channels();
+        s.samples.resize(static_cast<std::size_t>(frames * channels));
+        v.clip->Render(s.nextFrame, s.samples);
+        const void* data = s.samples.data();
+        auto bytes = static_cast<ALsizei>(s.samples.size() * sizeof(float));
+        ALenum format = channels == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
+        if (!hasFloat_) {
+            s.pcm16.resize(s.samples.size());
+            for (std::size_t i = 0; i < s.samples.size(); ++i)
+                s.pcm16[i] =
+                    static_cast<int16_t>(std::lround(std::clamp(s.samples[i], -1.0f, 1.0f) * 32767.0f));
+            data = s.pcm16.data();
+            bytes = static_cast<ALsizei>(s.pcm16.size() * sizeof(int16_t));
+            format = channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+        }
+        alBufferData(buffer, format, data, bytes, v.clip->sampleRate());
+        alSourceQueueBuffers(v.source, 1, &buffer);
+        s.queued.push_back({buffer, s.nextFrame});
+        s.nextFrame += frames;
+        return true;
+    }
+
+    // Empties the queue and fills it again from `frame`, keeping the voice playing or paused as it was.
+    void Requeue(Voice& v, int64_t frame) {
+        ALint state = AL_INITIAL;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_BUFFER, 0);
+        v.stream->queued.clear();
+        v.stream->nextFrame = frame;
+        for (ALuint buffer : v.stream->buffers)
+            if (!QueueBlock(v, buffer)) break;
+        if (v.stream->queued.empty()) return;
+        if (!v.held && !v.userPaused) alSourcePlay(v.source);
+    }
+
+    // Takes back the blocks OpenAL has played and queues the ones after them.
+    void Refill(Voice& v) {
+        Use();
+        ALint processed = 0;
+        alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+        for (; processed > 0; --processed) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(v.source, 1, &buffer);
+            if (!v.stream->queued.empty()) v.stream->queued.pop_front();
+            QueueBlock(v, buffer);
+        }
+        ALint state = AL_STOPPED;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED && !v.stream->queued.empty() && !v.held && !v.userPaused)
+            alSourcePlay(v.source);
+    }
+
+    double StreamPosition(const Voice& v) const {
+        const Stream& s = *v.stream;
+        if (s.queued.empty()) return v.clip->length();
+        ALint offset = 0;
+        alGetSourcei(v.source, AL_SAMPLE_OFFSET, &offset);
+        // The offset counts from the first block still queued, played ones included.
+        int64_t frame = s.queued.front().firstFrame + offset;
+        if (v.clip->frames() > 0) frame %= v.clip->frames();
+        return static_cast<double>(frame) / v.clip->sampleRate();
     }
 
     ALuint TakeSource(const AudioClip& clip) {
@@ -288,7 +426,11 @@ class OpenAlDevice final : public AudioDevice {
 
     void Apply(Voice& v, const VoiceParams& p) {
         alSourcef(v.source, AL_GAIN, std::max(0.0f, p.gain));
-        alSourcei(v.source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+        // A stream loops by making its blocks from the start again, not through OpenAL.
+        if (v.stream)
+            v.stream->loop = p.loop;
+        else
+            alSourcei(v.source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
         // A pitch of 0 is a voice standing still: hold it paused inside OpenAL rather than rely on how the
         // mixer treats a zero step.
         const bool hold = p.pitch < 1e-4f;
@@ -302,7 +444,7 @@ class OpenAlDevice final : public AudioDevice {
         v.held = hold;
         // OpenAL's axes: x right, y up, z towards the listener's back.
         const bool directional = Directional(p, hasRadius_);
-        if (v.clip->channels() == 1 && directional == v.twin) Rebind(v, !directional);
+        if (v.clip->channels() == 1 && !v.stream && directional == v.twin) Rebind(v, !directional);
         const Vec3 at = directional ? Vec3(p.direction.x, p.direction.y, -p.direction.z) : Vec3(0);
         alSource3f(v.source, AL_POSITION, at.x, at.y, at.z);
         if (hasRadius_) alSourcef(v.source, AL_SOURCE_RADIUS, directional ? RadiusForPan(p.pan) : 0.0f);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "engine/audio/wav.h"
@@ -38,7 +39,19 @@ std::vector<std::byte> EncodeWav(const AudioClip& clip) {
     Put16(out, bytesPerSample * 8);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    if (isFloat) {
+    if (clip.stream()) {
+        // A streamed clip is written as it is made, a block at a time.
+        std::vector<float> block(4096 * static_cast<std::size_t>(clip.channels()));
+        for (int64_t at = 0; at < clip.frames(); at += 4096) {
+            clip.Render(at, block);
+            const auto frames = static_cast<std::size_t>(std::min<int64_t>(4096, clip.frames() - at));
+            for (std::size_t i = 0; i < frames * static_cast<std::size_t>(clip.channels()); ++i) {
+                uint32_t bits;
+                std::memcpy(&bits, &block[i], 4);
+                Put32(out, bits);
+            }
+        }
+    } else if (isFloat) {
         for (float v : clip.pcmFloat()) {
             uint32_t bits;
             std::memcpy(&bits, &v, 4);

@@ -17,6 +17,7 @@ struct MissionBrief {
     int32_t skins = 0;               // skins asked for
     int32_t reward = 0;              // gold paid on success
     bool trophy = false;             // the mission has a trophy animal
+    int32_t minutes = 0;             // the time limit
 };
 
 class MissionTable : public pe::Component {

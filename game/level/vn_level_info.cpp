@@ -22,7 +22,7 @@ std::optional<MissionBrief> VnLevelInfo::CurrentBrief() const {
     const Missions* m = Current();
     if (!m) return std::nullopt;
     return MissionBrief{&m->mission, m->parametersLevel.skin, m->parametersLevel.money,
-                        static_cast<bool>(m->trophyObject.trophyObject)};
+                        static_cast<bool>(m->trophyObject.trophyObject), m->parametersLevel.time};
 }
 
 void VnLevelInfo::OnCreate() {

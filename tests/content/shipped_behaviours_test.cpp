@@ -64,6 +64,9 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"worker_flee.txt", ""},
              Case{"energy_clock.txt", "--scene MainMenu"},
              Case{"offer_cards.txt", "--scene MainMenu"},
+             Case{"music.txt", ""},
+             Case{"console.txt", "--dev"},
+             Case{"console_release.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/audio/openal_device.h"
@@ -155,6 +156,53 @@ TEST(OpenAl, AnswersLikeTheNullDevice) {
     wait(0.3);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_DOUBLE_EQ(source.time(), 0.0);
+}
+
+// Calls `check` every frame with the real seconds since it woke.
+class Probe final : public pe::Component {
+  public:
+    std::function<void(double)> check;
+    void OnUpdate() override {
+        if (check) check(time().unscaledTime);
+    }
+};
+
+// A tone made a block at a time, longer than the queue a streamed voice keeps.
+class StreamedTone final : public pe::ClipStream {
+  public:
+    void Render(int64_t firstFrame, std::span<float> out) const override {
+        for (std::size_t i = 0; i < out.size() / 2; ++i) {
+            const double t = static_cast<double>(firstFrame + static_cast<int64_t>(i)) / 22050;
+            out[2 * i] = out[2 * i + 1] = static_cast<float>(0.5 * std::sin(2 * M_PI * 330 * t));
+        }
+    }
+};
+
+TEST(OpenAl, StreamedClipPlaysPastItsFirstBuffersSeeksAndEnds) {
+    pe::AudioSource* source = nullptr;
+    double before = 0, after = 0;
+    bool playingLate = false;
+    const Rms played = PlayToFile(1.4, [&](pe::Scene& s) {
+        source = &s.Create("stream").AddComponent<pe::AudioSource>();
+        source->SetClip(
+            pe::AudioClip::FromStream("stream", 2, 22050, 22050 * 2, std::make_shared<StreamedTone>()));
+        source->Play();
+        s.Create("probe").AddComponent<Probe>().check = [&](double realSeconds) {
+            if (realSeconds > 0.9 && !playingLate) {
+                playingLate = source->isPlaying();
+                before = source->time();
+                source->SetTime(1.9);
+                after = source->time();
+            }
+        };
+    });
+    SKIP_WITHOUT_OPENAL(played);
+    EXPECT_TRUE(playingLate) << "still playing after 0.9 s, well beyond the queue it started with";
+    EXPECT_GT(before, 0.6);
+    EXPECT_NEAR(after, 1.9, 0.01);
+    EXPECT_GT(played.left, 0.05);
+    EXPECT_GT(played.right, 0.05);
+    EXPECT_FALSE(source && source->isPlaying());
 }
 
 }  // namespace
