@@ -5,6 +5,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/scenes/level_picture.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -70,6 +71,7 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
     // The time-over label is shown by the hunt's own result screen the moment the clock reads 00:00; the
     // menu's loss screen must not hide it again.
     ui.menu->noTimeLabel = nullptr;
+    level_picture::AddLevelPicture(scene, *ui.menu->pausePanel, level_picture::kPicturedLevels);
 
     pe::Object& gamePanel = scene.Create("GamePanel", &user);
     gamePanel.AddComponent<pe::Widget>().Stretch();
