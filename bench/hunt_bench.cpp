@@ -11,6 +11,7 @@
 
 #include "app/runtime/runtime.h"
 #include "content/animals/animal_templates.h"
+#include "content/animals/dog_template.h"
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -18,6 +19,7 @@
 #include "engine/nav/nav.h"
 #include "engine/physics/physics.h"
 #include "game/animals/animal_trigger.h"
+#include "game/animals/dog/vn_dog_controll.h"
 #include "game/animals/vn_damage.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/load_template.h"
@@ -34,7 +36,7 @@ constexpr art::Species kSpecies[] = {art::Species::Triceratops, art::Species::Di
 
 struct Valley {
     // `sideM`: the valley's width; the herd spawns and wanders inside 90 % of it.
-    explicit Valley(int animals, float sideM)
+    explicit Valley(int animals, float sideM, bool withDog = false)
         : side(sideM), cacheDir(fs::temp_directory_path() / ("pe-hunt-bench-" + std::to_string(::getpid()))) {
         pe::Log::SetQuiet(true);
         fs::create_directories(cacheDir);
@@ -63,6 +65,12 @@ struct Valley {
             player->tag = "Player";
             player->AddComponent<VnDamage>();
             s.Create("WeaponHub").AddComponent<VnWeaponEventAggregator>();
+            if (withDog) {
+                s.Create("DogPoint", player).SetLocalPosition(pe::Vec3(-1, 0, -2));
+                pe::TemplateRef dog = w.resources().Load<pe::Template>(content::kDogPrefab);
+                dogLogic =
+                    s.Instantiate(*dog, pe::Vec3(0), pe::kIdentityRotation).GetComponent<VnDogControll>();
+            }
         });
         h.Step();
         pe::Random& r = w.random();
@@ -78,6 +86,8 @@ struct Valley {
         // The hunter walks a circle through the herd (predators chase and bite; a bitten hunter stays dead,
         // the hunt goes on), and the herd settles into its rounds.
         for (int i = 0; i < 120; ++i) Frame();
+        // The dog is sent after the herd and leads (or points) while the hunter walks.
+        if (dogLogic) dogLogic->SwichState();
     }
     ~Valley() {
         std::error_code ec;
@@ -107,12 +117,13 @@ struct Valley {
     fs::path cacheDir;
     pe::PhysicsWorld* physics = nullptr;
     pe::Object* player = nullptr;
+    VnDogControll* dogLogic = nullptr;
     int frame = 0;
 };
 
-void Measure(benchmark::State& state, float sideM) {
+void Measure(benchmark::State& state, float sideM, bool withDog = false) {
     const int animals = static_cast<int>(state.range(0));
-    Valley valley(animals, sideM);
+    Valley valley(animals, sideM, withDog);
     for (auto _ : state) valley.Frame();
     int animated = 0;
     int everyFrame = 0;
@@ -138,6 +149,10 @@ void HuntFrameSameDensity(benchmark::State& state) {
     Measure(state, kValleyM * std::sqrt(static_cast<float>(state.range(0)) / 200.0f));
 }
 BENCHMARK(HuntFrameSameDensity)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The same valley with the tracking dog sent after the herd.
+void HuntFrameWithDog(benchmark::State& state) { Measure(state, kValleyM, true); }
+BENCHMARK(HuntFrameWithDog)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 }  // namespace
 

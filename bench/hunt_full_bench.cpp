@@ -11,6 +11,7 @@
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "game/animals/dog/vn_dog_controll.h"
 
 namespace {
 
@@ -44,6 +45,29 @@ void HuntFrameHeadless(benchmark::State& state) {
     state.counters["objects"] = static_cast<double>(h.world().activeScene().Objects().size());
 }
 BENCHMARK(HuntFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the tracking dog sent after the herd, and without the dog at all: what the dog
+// costs the frame.
+void HuntFrameHeadlessDog(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    runtime::Runtime h;
+    if (!StartHunt(h)) {
+        state.SkipWithError("the hunt did not load");
+        return;
+    }
+    VnDogControll* dog = VnDogControll::instance.Get();
+    if (!dog) {
+        state.SkipWithError("the hunt has no dog");
+        return;
+    }
+    if (state.range(0) == 1)
+        dog->SwichState();
+    else
+        h.world().Destroy(dog->object());
+    h.Step(1);
+    for (auto _ : state) h.Step(1);
+}
+BENCHMARK(HuntFrameHeadlessDog)->ArgName("sent")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // One window for every run: a second GL context in the same process starts slower on Mesa.
 struct Window {

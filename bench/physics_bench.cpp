@@ -1,6 +1,6 @@
 // Ray casts against a hunting ground: 200 animal-sized colliders (capsules and boxes, 1-3 m) scattered on
-// a 256 x 256 m height-field terrain; and a simulation step with those animals walking by their
-// transforms and a few ragdoll parts falling.
+// a 256 x 256 m height-field terrain; a simulation step with those animals walking by their transforms
+// and a few ragdoll parts falling; and a frame with a hundred arrows in flight.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/kits/projectile.h"
 #include "engine/physics/physics.h"
 
 namespace {
@@ -146,6 +147,44 @@ void StepWalkingAnimals(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(StepWalkingAnimals)->Unit(benchmark::kMicrosecond);
+
+// A frame of the ground with N arrows of the projectile kit in flight (0: the same frame without them, so
+// the difference is the arrows' work): each flies at 70 m/s a few metres above the animals in its own
+// direction, testing its step's segment against everything, and is sent off again from where it started
+// every two seconds, so every frame has them all in the air over the ground.
+void ArrowsInFlight(benchmark::State& state) {
+    HuntingGround ground;
+    std::mt19937 rng(9);
+    std::uniform_real_distribution<float> along(60, kSize - 60), turn(0, 6.2831853f);
+    struct Flight {
+        pe::Object* arrow;
+        pe::Vec3 from, direction;
+    };
+    std::vector<Flight> flights;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto& o = ground.world.activeScene().Create("arrow");
+        const float x = along(rng), z = along(rng), yaw = turn(rng);
+        auto& arrow = o.AddComponent<pe::Projectile>();
+        arrow.gravityScale = 0;
+        arrow.lifetimeSeconds = 0;
+        flights.push_back({&o, pe::Vec3(x, Ground(x, z) + 6, z), pe::Vec3(std::cos(yaw), 0, std::sin(yaw))});
+    }
+    auto launch = [&] {
+        for (const Flight& f : flights) {
+            f.arrow->SetPosition(f.from);
+            f.arrow->GetComponent<pe::Projectile>()->Launch(f.direction, 70);
+        }
+    };
+    launch();
+    ground.world.Frame(0.02);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 100 == 0) launch();
+        ground.world.Frame(0.02);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ArrowsInFlight)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

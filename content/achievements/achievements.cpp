@@ -144,7 +144,7 @@ void BuildAchievementsScreen(pe::Scene& scene, pe::Object& parent, NMenu& menu) 
     menu.StatisticPanel = &panel;
 
     pe::Button& open = Button(scene, "StatisticButton", parent, {0, 0}, {260, 60}, "[achievements]");
-    open.object().GetComponent<pe::Widget>()->Place({0, 0}, {24, 24}, {260, 60}, {0, 0});
+    open.object().GetComponent<pe::Widget>()->Place({0, 0}, {24, 100}, {260, 60}, {0, 0});
     open.onClick.Add(&menu, &NMenu::OnStatisticButton_Click);
     menu.StatisticButton = &open.object();
     menu.HasStatisticMenu = true;

@@ -37,11 +37,11 @@ std::shared_ptr<pe::Material> HeldMaterial() {
 // The arrow along +Z from its nock at z = 0 to its point at z = length.
 pe::Mesh Arrow(float length) {
     pe::Mesh m;
-    m.Append(Cylinder(0.004f, 0.004f, length * 0.92f, kShaft, 6), T(Vec3(0, 0, length * 0.46f)) * R(90));
-    m.Append(Cone(0.009f, length * 0.08f, kHead, 6), T(Vec3(0, 0, length * 0.92f)) * R(90));
+    m.Append(Cylinder(0.009f, 0.009f, length * 0.92f, kShaft, 6), T(Vec3(0, 0, length * 0.46f)) * R(90));
+    m.Append(Cone(0.018f, length * 0.08f, kHead, 6), T(Vec3(0, 0, length * 0.92f)) * R(90));
     for (float side : {-1.0f, 1.0f}) {
-        m.Append(Box(Vec3(0.001f, 0.012f, 0.07f), kFletch), T(Vec3(0, side * 0.008f, 0.05f)));
-        m.Append(Box(Vec3(0.012f, 0.001f, 0.07f), kFletch), T(Vec3(side * 0.008f, 0, 0.05f)));
+        m.Append(Box(Vec3(0.002f, 0.03f, 0.09f), kFletch), T(Vec3(0, side * 0.018f, 0.06f)));
+        m.Append(Box(Vec3(0.03f, 0.002f, 0.09f), kFletch), T(Vec3(side * 0.018f, 0, 0.06f)));
     }
     return m;
 }

@@ -72,7 +72,7 @@ void AddMissionParams(pe::Scene& scene, pe::Object& pausePanel) {
     float x = -150;
     for (Row row : {Row{"ParamSkins", "Skins: ", 0}, Row{"ParamGold", "Gold: ", 1},
                     Row{"ParamMinutes", "Minutes: ", 2}}) {
-        pe::Label& label = menu_kit::Text(scene, row.name, pausePanel, {x, -90}, {150, 36}, row.prefix, 22);
+        pe::Label& label = menu_kit::Text(scene, row.name, pausePanel, {x, -190}, {150, 36}, row.prefix, 22);
         auto& param = label.object().AddComponent<GetParam>();
         param.key = row.prefix;
         param.parameter = row.parameter;

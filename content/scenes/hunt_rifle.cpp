@@ -7,6 +7,7 @@
 #include "content/scenes/hunt_scenes.h"
 #include "content/scenes/tutorial_scene.h"
 #include "content/sounds/music_library.h"
+#include "content/scenes/level_picture.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -73,6 +74,7 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
     // The time-over label is shown by the hunt's own result screen the moment the clock reads 00:00; the
     // menu's loss screen must not hide it again.
     ui.menu->noTimeLabel = nullptr;
+    level_picture::AddLevelPicture(scene, *ui.menu->pausePanel, level_picture::kPicturedLevels);
 
     pe::Object& gamePanel = scene.Create("GamePanel", &user);
     gamePanel.AddComponent<pe::Widget>().Stretch();

@@ -1,5 +1,7 @@
 #include "content/scenes/tutorial_scene.h"
 
+#include "content/menus/menu_scenes.h"
+
 #include "content/menus/menu_kit.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
+#include "game/menus/vn_template_ui.h"
 #include "game/core/events/vn_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/pointer.h"
@@ -74,7 +77,8 @@ void BuildTutorialController(pe::Scene& scene, const hunt_kit::Interface& ui,
     hint.Place(Vec2(0.5f, 0), Vec2(0, 70), Vec2(1000, 70));
 
     // The win screen's next button leads on to the selection of locations and missions.
-    ui.menu->SetNextLevelName("MainMenu");
+    ui.menu->SetNextLevelName(kSelectionScene);
+    if (ui.screen) ui.screen->leadsOnTo = kSelectionScene;
 
     PlaceAnimals(scene);
     scene.Create("TutorialReward").AddComponent<TutorialHarvestReward>();

@@ -68,7 +68,9 @@ void BuildBow(pe::Object& root) {
     source.outputGroup = "weapon";
 
     pe::Object& model = art::BuildBowModel(scene, root, kWeaponLayer);
-    model.SetLocalPose(Vec3(-0.05f, 0, 0.1f), pe::EulerDegrees(0, 0, -12));
+    // Held out in the left hand, canted, the arrow along the middle of the view.
+    model.SetLocalPose(Vec3(-0.12f, 0.02f, 0.2f), pe::EulerDegrees(0, 0, -28));
+    model.SetLocalScale(Vec3(0.6f));
 
     bow.arrow = model.FindChild("Arrow");
     bow.Bullet = resources.Load<pe::Template>(kArrowPrefab);
@@ -81,7 +83,7 @@ void BuildBow(pe::Object& root) {
     // Neither the weapons' own layer nor "Ignore Raycast" (cases, the dog) stops the aim or an arrow.
     bow.layerMask = pe::LayerMask::kEverything & ~pe::LayerMask::Of(kWeaponLayer) &
                     ~pe::LayerMask::Of(kIgnoreRaycastLayer);
-    bow.positionTemp = Vec3(0.12f, -0.16f, 0.34f);
+    bow.positionTemp = Vec3(0.02f, -0.1f, 0.42f);
     bow.audio.audioSource = &source;
     bow.audio.startShot = AnimalSound(resources, "BowDraw");
     bow.audio.endShot = AnimalSound(resources, "BowRelease");

@@ -61,6 +61,8 @@ void VnZoomSlider::ShowZoomButton(int32_t index) {
     for (std::size_t i = 0; i < zoomButton.size(); ++i)
         if (pe::Button* button = zoomButton[i].Get())
             button->object().SetActive(static_cast<int32_t>(i) < steps);
+    // A weapon without magnifications (the bow) shows no marker either.
+    if (pe::Object* marker = Slider.Get()) marker->SetActive(steps > 0);
     // A new weapon starts at its first magnification (the weapon itself starts there too); a selection
     // left on a hidden button would point the marker at nothing and let the steps run past the weapon's.
     if (steps > 0) Swich(0);

@@ -49,7 +49,18 @@ void VnTemplateMenuUI::OnQuitYes_Click() {
     world().platform().Quit();
 }
 
+void VnTemplateMenuUI::ShowTutorialButton() {
+    pe::Object* tutorial = tutorialButton.Get();
+    NMenu* menu = NMenu::Instance.Get();
+    if (!tutorial || !menu) return;
+    const pe::Object* quit = quitPanel.Get();
+    const bool shown = world().CanLoad(tutorialScene) && menu->State() == NMenu::NMenuState::Normal &&
+                       !(quit && quit->activeSelf());
+    if (tutorial->activeSelf() != shown) tutorial->SetActive(shown);
+}
+
 void VnTemplateMenuUI::OnUpdate() {
+    ShowTutorialButton();
     auto* input = world().Service<pe::Input>();
     const bool back =
         input && (input->GetKeyDown(pe::Key::Escape) || input->GetGamepadButtonDown(0, pe::GamepadButton::B));

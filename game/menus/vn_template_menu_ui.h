@@ -32,7 +32,12 @@ class VnTemplateMenuUI : public pe::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    // Escape steps back; the tutorial's button shows with the title's own buttons only, never over the
+    // settings or the quit question.
     void OnUpdate() override;
+
+  private:
+    void ShowTutorialButton();
 
   private:
     bool leaving_ = false;

@@ -96,7 +96,9 @@ void VnTemplateUI::TakeOverMenu() {
     if (nextLevelButton) {
         TakeOver(menu->nextLevelButton, nextLevelButton);
         const int32_t s = VnGameSetting::ThisLevel();
-        if (s < kLastMission)
+        if (!leadsOnTo.empty())
+            Bind(nextLevelButton, this, &VnTemplateUI::OnLeadOnButton_Click);
+        else if (s < kLastMission)
             Bind(nextLevelButton, this, &VnTemplateUI::OnNextLevelButton_Click, s);
         else
             SwitchOff(*nextLevelButton);
@@ -176,7 +178,7 @@ void VnTemplateUI::LossEnabled() {
 void VnTemplateUI::ActivateNextLevel() {
     int32_t stars = 0;
     for (const auto& key : playerPref) stars += VnGameSetting::GetStars(key);
-    const bool enough = stars >= mission * 3;
+    const bool enough = !leadsOnTo.empty() || stars >= mission * 3;
     if (nextLevelButton)
         if (auto* button = nextLevelButton->GetComponent<pe::Button>()) button->interactable = enough;
     SetShown(needMoreStarsFlag, !enough);
@@ -208,6 +210,11 @@ void VnTemplateUI::OnNextLevelButton_Click(int32_t number) {
     if (number + 1 < static_cast<int32_t>(playerPref.size()))
         VnGameSetting::SetStarsName(playerPref[static_cast<std::size_t>(number + 1)]);
     CustomLevelLoader::LoadLevel(world().activeScene().name());
+}
+
+void VnTemplateUI::OnLeadOnButton_Click() {
+    if (!Leave()) return;
+    CustomLevelLoader::LoadLevel(leadsOnTo);
 }
 
 void VnTemplateUI::OnNextLevelButton_ClickAfterVideo() {

@@ -27,6 +27,9 @@ class VnTemplateUI : public HuntResultScreen {
     pe::Ref<pe::Object> pauseButton, playBackButton, nextLevelButton, menuButton, restartButton;
     std::vector<pe::Ref<pe::Object>> energyButton, energyPlayBackButton;
     pe::Ref<pe::Object> PausePanel, WinPanel, LossPanel, ammoBackGround, timeLabel, needMoreStarsFlag;
+    // When set, the win screen's next button leads to this scene instead of the next mission (the tutorial
+    // leads on to the selection screen), and no star count holds it back.
+    std::string leadsOnTo;
     pe::Ref<Levels> level;
     // The star keys of the current location's missions, in mission order.
     std::vector<std::string> playerPref;
@@ -67,6 +70,7 @@ class VnTemplateUI : public HuntResultScreen {
     // The mission after `number` in this location: the same scene again with the next level and its stars
     // key; after the last mission, the main menu.
     void OnNextLevelButton_Click(int32_t number);
+    void OnLeadOnButton_Click();
     void OnNextLevelButton_ClickAfterVideo();
     // The hunt again from its briefing.
     void OnRestartButton_Click();

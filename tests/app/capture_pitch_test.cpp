@@ -71,11 +71,13 @@ TEST(PointerCapture, AHuntStartedWithClicksBeginsLevel) {
         ASSERT_TRUE(h.Click(name)) << name;
     };
     click("PlayButton");
-    ASSERT_TRUE(h.StepUntil([&] { return h.world().activeScene().name() == "MainMenu"; }, 600));
-    h.Step(5);
-    click("PlayButton");
-    h.Step(5);
-    click("StartHuntButton");
+    ASSERT_TRUE(h.StepUntil([&] { return h.world().activeScene().name() == "Selection"; }, 600));
+    h.Step(30);
+    click("ToMissionsButton");
+    h.Step(30);
+    click("ToWeaponsButton");
+    h.Step(30);
+    click("PlayHuntButton");
     ASSERT_TRUE(h.StepUntil([&] { return h.Find("NextButton") != nullptr; }, 1200));
     h.Step(30);
     click("NextButton");  // low on the screen: a pointer parked there sits far below the view's middle

@@ -14,7 +14,8 @@ void HelpDog::OnDisable() { VnDogControll::onDogRun->Remove(this, &HelpDog::OnDo
 void HelpDog::OnStart() { ShowMessage(); }
 
 void HelpDog::ShowMessage() {
-    if (!messageText) return;
+    // A map without a dog has nothing to teach (its controls hide themselves).
+    if (!messageText || !VnDogControll::instance) return;
     // The hint names the key that sends the dog.
     const std::string hint = TextTable::instance->GetString("ha_prey");
     const auto at = hint.find("{0}");

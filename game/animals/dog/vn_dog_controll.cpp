@@ -79,7 +79,7 @@ void VnDogControll::Follow(pe::Object& node) {
     if (!agent) return;
     target = node.position() + offset;
     if (pe::SqrDistance(agent->steeringTarget(), target) < 1e-4f) return;
-    agent->SetDestination(target);
+    SteerTo(target);
     if (glm::dot(agent->desiredVelocity(), agent->desiredVelocity()) == 0) {
         pe::Object& self = agent->object();
         self.SetRotation(glm::slerp(self.rotation(), node.rotation(), kTurnFactor));
@@ -96,7 +96,7 @@ void VnDogControll::Search() {
     if (!animalsTarget)
         animalsTarget = GetTarget();
     else
-        agent->SetDestination(animalsTarget->position());
+        SteerTo(animalsTarget->position());
     MoveSpeedTowards(d2 > waitDistance * kWaitFactor ? 0.0f : searchSpeed);
     if (d2 > waitDistance * kGiveUpFactor) {
         OnNormal();
@@ -110,7 +110,7 @@ void VnDogControll::Attack() {
     // An animal that died while pointed at is no longer pointed at.
     if (attackAnimalsTarget && !IsLivingTarget(attackAnimalsTarget.Get())) attackAnimalsTarget.Reset();
     if (pe::Object* prey = attackAnimalsTarget.Get(); prey && agent) {
-        agent->SetDestination(prey->position());
+        SteerTo(prey->position());
         pe::Object& self = agent->object();
         const pe::Vec3 to = prey->position() - self.position();
         if (to.x * to.x + to.z * to.z > 1e-6f) self.SetRotation(pe::LookRotation(pe::Vec3(to.x, 0, to.z)));
@@ -204,6 +204,13 @@ void VnDogControll::SetBools(bool normal, bool search, bool attack) {
     if (agent) anim->SetFloat("Speed", glm::length(agent->velocity()));
 }
 
+void VnDogControll::SteerTo(const pe::Vec3& goal) {
+    // A goal that has hardly moved keeps the path the agent has: the prey and the hunter move a little
+    // every frame, and a path to them need not follow each step.
+    if (agent->hasPath() && pe::SqrDistance(goal, steeredGoal_) < kResteerMetres * kResteerMetres) return;
+    if (agent->SetDestination(goal)) steeredGoal_ = goal;
+}
+
 void VnDogControll::MoveSpeedTowards(float wanted) {
     if (agent && agent->speed != wanted) agent->speed = pe::MoveTowards(agent->speed, wanted, kSpeedStep);
 }
@@ -225,6 +232,7 @@ void VnDogControll::BringBackIfLost() {
     if (auto* nav = world().Service<pe::NavigationWorld>())
         if (auto onMesh = nav->SamplePosition(goal, 6)) at = *onMesh;
     agent->Warp(at);
+    agent->ResetPath();
     stillSeconds_ = 0;
     lastCheckedPosition_ = at;
 }

@@ -32,6 +32,8 @@ class VnDogControll : public pe::Component {
     static constexpr float kBringBackMetres = 45;
     // A following dog that has not moved half a metre in this long while its goal is far is stuck.
     static constexpr double kStuckSeconds = 4;
+    // The agent's destination follows a moving goal once it is this far from where it was set (metres).
+    static constexpr float kResteerMetres = 0.75f;
 
     // The dog of the current scene; empty when it has none.
     static inline WorldStatic<pe::Ref<VnDogControll>> instance;
@@ -96,8 +98,10 @@ class VnDogControll : public pe::Component {
     void SetState(State next);
     void SetBools(bool normal, bool search, bool attack);
     void MoveSpeedTowards(float wanted);
+    void SteerTo(const pe::Vec3& goal);
     void BringBackIfLost();
 
+    pe::Vec3 steeredGoal_{0};
     pe::Vec3 lastCheckedPosition_{0};
     double stillSeconds_ = 0;
 };

@@ -1,6 +1,7 @@
 // The tracking dog from its shipped template on the small hunting ground: its point range, its leash,
 // the dog button while it points, the end of the hunt's animals, prey that dies on the way, bringing a
-// lost dog back, and the hunter's aim passing through it.
+// lost dog back, and the hunter's aim passing through it; and over the shipped scenes, the hint's blinking
+// and the controls of a map without a dog.
 #include <gtest/gtest.h>
 
 #include "content/animals/dog_template.h"
@@ -14,6 +15,7 @@
 #include "game/animals/animals_logic.h"
 #include "game/animals/dog/vn_dog_controll.h"
 #include "game/animals/hit_zone.h"
+#include "game/core/vn_game_setting.h"
 #include "tests/game/animals/hunt_range.h"
 
 namespace {
@@ -137,6 +139,27 @@ TEST(Dog, TheHuntersAimPassesThroughTheDogToTheAnimalBehindIt) {
     auto hit = physics->Raycast(pe::Vec3(0, 1.2f, -6), pe::Vec3(0, 0, 1), 100, aim);
     ASSERT_TRUE(hit && hit->collider);
     EXPECT_EQ(hit->collider->object().GetComponentInParent<VnAnimalsLogic>(true), &animal);
+}
+
+TEST(Dog, TheHintBlinksUntilItsTimeIsUpWhenTheDogIsNeverSent) {
+    support::Harness h;
+    VnGameSetting::SetMap(0);
+    VnGameSetting::SetThisLevel(0);
+    ASSERT_TRUE(h.LoadScene("Location1_Mission"));
+    h.Step(2);
+    pe::Object* hint = h.world().Find(content::dog_wiring::kDogHint);
+    ASSERT_NE(hint, nullptr);
+    int shownFrames = 0, hiddenFrames = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        h.Step(1);
+        (hint->activeSelf() ? shownFrames : hiddenFrames) += 1;
+    }
+    EXPECT_GT(shownFrames, 0);
+    EXPECT_GT(hiddenFrames, 0) << "it blinks";
+    h.StepSeconds(11);
+    EXPECT_FALSE(hint->activeSelf());
+    h.StepSeconds(2);
+    EXPECT_FALSE(hint->activeSelf()) << "and stays hidden";
 }
 
 TEST(Dog, ItsControlsHideOnAMapWithoutADog) {
