@@ -16,6 +16,7 @@
 #include "content/scenes/hunt_scenes.h"
 #include "content/weapons/weapon_stats.h"
 #include "engine/core/object.h"
+#include "game/core/text_table.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -218,6 +219,9 @@ void WireHunterDeath(pe::Scene& scene, pe::Object& user) {
 }  // namespace
 
 Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
+    // A hunt reads its string table itself, as the menus do, when it is entered without the loading
+    // scene before it: its texts read the table from their first frame.
+    if (!TextTable::instance->IsLoaded()) TextTable::instance->Load();
     Interface ui;
     pe::Object& root = scene.Create("UIRoot");
     pe::UIRoot& uiRoot = kit::Root(root);
