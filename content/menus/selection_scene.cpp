@@ -234,7 +234,7 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
         Text(scene, "Stats", card, {0, -122}, {260, 28},
              "[damage] " + number(w.power) + "   [magazine] " + number(w.capacity) + "   [accuracy] " +
                  number(w.accuracy),
-             16, true);
+             14, true);
     }
     BuyButton(scene, panel, "BuyWeaponButton", shop, sound);
     pe::Button& play = RowButton(scene, panel, "PlayHuntButton", 200, "[start_hunt]", sound);
