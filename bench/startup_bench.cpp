@@ -62,10 +62,15 @@ void StartToFirstHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstHeadlessFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Seconds from the spawn to the log line of the scene's first frame, or a negative number when the run
-// ended without drawing it.
-double SecondsToFirstFrameOf(const std::string& scene, const fs::path& dataDir) {
+// Seconds from the log line `from` (the spawn when empty) to the log line of the scene's first frame, or a
+// negative number when the run ended without drawing it. `script`, when given, drives the run.
+double SecondsToFirstFrameOf(const std::string& scene, const fs::path& dataDir, const std::string& from = {},
+                             const fs::path& script = {}) {
     std::vector<std::string> args = {PRIMEVAL_BINARY, "--dev", "--data-dir", dataDir.string()};
+    if (!script.empty()) {
+        args.emplace_back("--script");
+        args.emplace_back(script.string());
+    }
     auto argv = Argv(args);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -93,11 +98,18 @@ double SecondsToFirstFrameOf(const std::string& scene, const fs::path& dataDir) 
     double seconds = -1;
     FILE* log = fdopen(out[0], "r");
     char line[4096];
-    while (std::fgets(line, sizeof line, log))
-        if (std::string(line).find(wanted) != std::string::npos) {
-            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    auto since = start;
+    bool started = from.empty();
+    while (std::fgets(line, sizeof line, log)) {
+        if (!started && std::string(line).find(from) != std::string::npos) {
+            since = Clock::now();
+            started = true;
+        }
+        if (started && std::string(line).find(wanted) != std::string::npos) {
+            seconds = std::chrono::duration<double>(Clock::now() - since).count();
             break;
         }
+    }
     kill(pid, SIGTERM);
     while (std::fgets(line, sizeof line, log)) {
     }
@@ -127,6 +139,25 @@ void StartInAWindow(benchmark::State& state, const std::string& scene) {
 void StartToFirstWindowFrame(benchmark::State& state) { StartInAWindow(state, "loading"); }
 void StartToFirstMainMenuFrame(benchmark::State& state) { StartInAWindow(state, "menu"); }
 BENCHMARK(StartToFirstWindowFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// The title's Play, clicked through the pointer, to the first drawn frame of the selection screen.
+void TitlePlayToFirstSelectionFrame(benchmark::State& state) {
+    TempDir dir;
+    const fs::path script = dir.path / "play.txt";
+    if (FILE* f = std::fopen(script.c_str(), "w")) {
+        std::fputs("seconds 2\nexpect-scene menu\nclick PlayButton\nseconds 3\n", f);
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        const double s = SecondsToFirstFrameOf("Selection", dir.path / "data", "menu: play pressed", script);
+        if (s < 0) {
+            state.SkipWithError("no frame of the selection screen in an offscreen window");
+            break;
+        }
+        state.SetIterationTime(s);
+    }
+}
+BENCHMARK(TitlePlayToFirstSelectionFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(StartToFirstMainMenuFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

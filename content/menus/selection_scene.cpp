@@ -128,16 +128,11 @@ const VnLevelInfo* MissionTableOf(pe::Scene& scene) {
     return o ? o->GetComponent<VnLevelInfo>() : nullptr;
 }
 
-// A fading panel with a shop of type T on it and its carousel.
-template <typename T>
-T& ShopPanelIn(pe::Scene& scene, pe::Object& parent, const std::string& name, const std::string& heading,
-               const std::string& carouselName, pe::Ref<pe::CanvasGroup>& slot) {
-    pe::CanvasGroup& group = FadingPanel(scene, parent, name, heading);
-    slot = &group;
-    auto& shop = group.object().template AddComponent<T>();
-    shop.carousel = &Carousel(scene, group.object(), carouselName);
+// The carousel of a shop panel, taking the keys while its panel is in front.
+pe::SnapCarousel& ShopCarousel(pe::Scene& scene, ShopPanel& shop, const std::string& name) {
+    shop.carousel = &Carousel(scene, shop.object(), name);
     shop.carousel->takesKeys = true;
-    return shop;
+    return *shop.carousel;
 }
 
 // Return on a shop's carousel goes on when the item on show can be played, and buys it otherwise.
@@ -151,10 +146,11 @@ void SubmitGoesOnOrBuys(ShopPanel& shop, pe::Button& next) {
 }
 
 void LocationPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui, SoundPlayer& sound) {
-    auto& shop = ShopPanelIn<VnLevelSelectionPanel>(scene, parent, "LocationPanel", "[choose_location]",
-                                                    "LocationCarousel", ui.panels.LocationPanel);
-    pe::Object& panel = shop.object();
-    pe::SnapCarousel& carousel = *shop.carousel;
+    pe::CanvasGroup& group = FadingPanel(scene, parent, "LocationPanel", "[choose_location]");
+    ui.panels.LocationPanel = &group;
+    pe::Object& panel = group.object();
+    auto& shop = panel.AddComponent<VnLevelSelectionPanel>();
+    pe::SnapCarousel& carousel = ShopCarousel(scene, shop, "LocationCarousel");
     const auto& locations = Shop::catalog->locations;
     for (std::size_t i = 0; i < locations.size(); ++i) {
         const int index = static_cast<int>(i);
@@ -219,10 +215,11 @@ void MissionPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& u
 }
 
 void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui, SoundPlayer& sound) {
-    auto& shop = ShopPanelIn<VnWeaponSelectionPanel>(scene, parent, "WeaponPanel", "[choose_weapon]",
-                                                     "WeaponCarousel", ui.panels.WeaponPanel);
-    pe::Object& panel = shop.object();
-    pe::SnapCarousel& carousel = *shop.carousel;
+    pe::CanvasGroup& group = FadingPanel(scene, parent, "WeaponPanel", "[choose_weapon]");
+    ui.panels.WeaponPanel = &group;
+    pe::Object& panel = group.object();
+    auto& shop = panel.AddComponent<VnWeaponSelectionPanel>();
+    pe::SnapCarousel& carousel = ShopCarousel(scene, shop, "WeaponCarousel");
     const auto& weapons = Shop::catalog->weapons;
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         const ShopItem& w = weapons[i];
@@ -234,7 +231,7 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
         Text(scene, "Stats", card, {0, -122}, {260, 28},
              "[damage] " + number(w.power) + "   [magazine] " + number(w.capacity) + "   [accuracy] " +
                  number(w.accuracy),
-             16, true);
+             14, true);
     }
     BuyButton(scene, panel, "BuyWeaponButton", shop, sound);
     pe::Button& play = RowButton(scene, panel, "PlayHuntButton", 200, "[start_hunt]", sound);

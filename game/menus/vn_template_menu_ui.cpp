@@ -1,5 +1,6 @@
 #include "game/menus/vn_template_menu_ui.h"
 
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -24,6 +25,7 @@ void VnTemplateMenuUI::OnStart() {
 void VnTemplateMenuUI::OnPlayButton_Click() {
     if (leaving_) return;
     leaving_ = true;
+    pe::Log::DevInfo("menu: play pressed on the title");
     CustomLevelLoader::LoadLevel(selectionScene);
 }
 

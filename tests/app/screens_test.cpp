@@ -89,7 +89,7 @@ struct Tour {
     ASSERT_EQ(picture.width, 1280) << name << " is missing"; \
     ASSERT_EQ(picture.height, 720) << name
 
-// One run of the tour takes all four pictures; each screen's checks follow.
+// One run of the tour takes all the pictures; each screen's checks follow.
 TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
     const Tour tour;
     if (!tour.windowed)
@@ -103,6 +103,18 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         EXPECT_GT(p.Share(480, 390, 800, 440, ButtonBrown), 0.5) << "the settings button";
         EXPECT_GT(p.Share(390, 100, 890, 155, TitleYellow), 0.15) << "the title's letters";
         EXPECT_GT(p.Share(0, 610, 1280, 720, PanelDark), 0.95) << "the dark backdrop below the buttons";
+    }
+    for (const char* panel : {"selection_location.png", "selection_mission.png", "selection_weapon.png"}) {
+        SCOPED_TRACE(panel);
+        REQUIRE_SHOT(tour, p, panel);
+        EXPECT_GT(p.Share(510, 130, 770, 160, TitleYellow), 0.08) << "the panel's heading";
+        EXPECT_GT(p.Share(680, 535, 1000, 585, ButtonBrown), 0.5) << "the way on (or the start of the hunt)";
+        EXPECT_GT(p.Share(30, 640, 240, 690, ButtonBrown), 0.5) << "the way back";
+        if (std::string(panel) == "selection_weapon.png")
+            EXPECT_GT(p.Share(530, 268, 595, 285, ButtonBrown), 0.4)
+                << "the rifle's stock on the centred card";
+        else
+            EXPECT_GT(p.Share(520, 200, 760, 240, Sky), 0.8) << "the sky of the centred card's picture";
     }
     {
         SCOPED_TRACE("the briefing");

@@ -87,6 +87,20 @@ TEST(SnapCarousel, ADragRestsOnTheNearestItemAndAQuickFlickGoesOnToTheNext) {
     }
 }
 
+TEST(SnapCarousel, AFingerSwipeStepsLikeAMouseFlick) {
+    Strip strip;
+    strip.t.input->InjectTouchDown(3, kCentre);
+    strip.t.Step();
+    for (int i = 1; i <= 6; ++i) {
+        strip.t.input->InjectTouchMove(3, kCentre - pe::Vec2(20.0f * static_cast<float>(i), 0));
+        strip.t.Step();
+    }
+    strip.t.input->InjectTouchUp(3, kCentre - pe::Vec2(120, 0));
+    strip.t.Step(60);
+    EXPECT_EQ(strip.carousel->centred(), 1);
+    EXPECT_EQ(strip.announced, std::vector<int>{1});
+}
+
 TEST(SnapCarousel, TheWheelStepsAndTheCentredItemIsLargestAndOpaque) {
     Strip strip;
     strip.t.input->InjectMouseMove(kCentre);
