@@ -5,6 +5,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/scenes/camp_backpack.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/scenes/weather_wiring.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -92,6 +93,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, kValleyMetres);
     hunt_kit::AddWaypoints(scene, ground, 12, 62);
     const hunt_kit::Camp camp = hunt_kit::AddPlayerAndVehicle(scene, ground);
+    if (location > 0) AddWeather(scene, camp.player, look.fogDensity);  // Fern Valley stays clear
 
     pe::Object& respawns = scene.Create("Respawns");
     int i = 0;
