@@ -4,6 +4,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
+#include "content/menus/statistics_page.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -171,6 +172,7 @@ void BuildTitleMenuScene(pe::Scene& scene) {
     menu.exitButton = &exit.object();
     // The back key on the title menu asks for the platform's exit procedure (a dialog on Android).
     f.templateWidget->AddComponent<QuitApp>();
+    AddStatisticsMenu(scene, menu, *f.templateWidget);
 }
 
 void BuildMainMenuScene(pe::Scene& scene) {

@@ -45,7 +45,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
     };
     for (Case c : {Case{"predator_bite.txt", ""}, Case{"win_focus.txt", ""}, Case{"briefing_return.txt", ""},
                    Case{"menu_scene.txt", "--scene menu"}, Case{"footstep_shake.txt", ""},
-                   Case{"backpack_doors.txt", ""}, Case{"tutorial_hunt.txt", ""}}) {
+                   Case{"backpack_doors.txt", ""}, Case{"tutorial_hunt.txt", ""},
+                   Case{"statistics_page.txt", "--scene menu"}}) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
                             ContentScript(c.script).string() + " --data-dir " + (d / "data").string());
