@@ -84,7 +84,8 @@ void AddStatisticsMenu(pe::Scene& scene, NMenu& menu, pe::Object& templateWidget
                                      "[statistics]", 26);
     button.object().GetComponent<pe::Image>()->Place(Vec2(0, 1), Vec2(174, -54), Vec2(300, 60));
     button.onClick.Add(&menu, &NMenu::OnStatisticButton_Click);
-    pe::Image& panel = kit::Panel(scene, names::kStatisticPanel, templateWidget, Vec2(0, -35), Vec2(900, 450));
+    pe::Image& panel = kit::Panel(scene, names::kStatisticPanel, templateWidget, Vec2(0, -35), Vec2(900, 450),
+                                  pe::Color(kit::kPanel.x, kit::kPanel.y, kit::kPanel.z, 1));
     panel.object().SetActive(false);
     BuildStatisticsPage(scene, panel.object());
     menu.StatisticButton = &button.object();

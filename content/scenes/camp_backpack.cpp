@@ -88,8 +88,8 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     pe::Object& hud = *ui.hud;
 
     // The panel, low in the middle of the screen, faded out until the backpack changes.
-    pe::Image& panel = kit::Panel(scene, names::kBackpackPanel, hud, Vec2(0), Vec2(520, 150));
-    panel.Place(Vec2(0.5f, 0), Vec2(0, 200), Vec2(520, 150), Vec2(0.5f));
+    pe::Image& panel = kit::Panel(scene, names::kBackpackPanel, hud, Vec2(0), Vec2(640, 150));
+    panel.Place(Vec2(0.5f, 1), Vec2(0, -215), Vec2(640, 150), Vec2(0.5f));
     panel.raycastTarget = false;
     auto& group = panel.object().AddComponent<pe::CanvasGroup>();
     group.alpha = 0;
@@ -101,7 +101,7 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     auto& barBack = scene.Create("BarBack", &panel.object()).AddComponent<pe::Image>();
     barBack.color = pe::Color(0, 0, 0, 0.5f);
     barBack.raycastTarget = false;
-    barBack.Place(Vec2(0, 1), Vec2(84, -40), Vec2(330, 22), Vec2(0, 0.5f));
+    barBack.Place(Vec2(0, 1), Vec2(84, -40), Vec2(440, 22), Vec2(0, 0.5f));
     auto& bar = scene.Create(names::kBackpackBar, &panel.object()).AddComponent<pe::Image>();
     bar.sprite = world.resources().Load<pe::Sprite>("Sprites/UI/Panel");
     bar.type = pe::Image::Type::Filled;
@@ -109,21 +109,21 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     bar.color = kit::kTitle;
     bar.raycastTarget = false;
     bar.SetFillAmount(0);
-    bar.Place(Vec2(0, 1), Vec2(84, -40), Vec2(330, 22), Vec2(0, 0.5f));
+    bar.Place(Vec2(0, 1), Vec2(84, -40), Vec2(440, 22), Vec2(0, 0.5f));
     pe::Label& capacity =
         kit::Text(scene, names::kBackpackCapacity, panel.object(), Vec2(0), Vec2(90, 36), "0 / 3", 26);
     capacity.Place(Vec2(1, 1), Vec2(-52, -40), Vec2(90, 36), Vec2(0.5f));
     pe::Label& pickMore = kit::Text(scene, names::kBackpackPickUpMessage, panel.object(), Vec2(0),
-                                    Vec2(480, 32), "[backpack_pick_more]", 22, true);
-    pickMore.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(480, 32), Vec2(0.5f));
-    pe::Label& full = kit::Text(scene, names::kBackpackFullMessage, panel.object(), Vec2(0), Vec2(480, 32),
-                                "[backpack_full_unload]", 22, true);
-    full.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(480, 32), Vec2(0.5f));
+                                    Vec2(620, 32), "[backpack_pick_more]", 20, true);
+    pickMore.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(620, 32), Vec2(0.5f));
+    pe::Label& full = kit::Text(scene, names::kBackpackFullMessage, panel.object(), Vec2(0), Vec2(620, 32),
+                                "[backpack_full_unload]", 20, true);
+    full.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(620, 32), Vec2(0.5f));
     full.color = pe::Color(1, 0.55f, 0.35f, 1);
     full.object().SetActive(false);
-    pe::Label& warning = kit::Text(scene, "BackpackLossWarning", panel.object(), Vec2(0), Vec2(480, 40),
+    pe::Label& warning = kit::Text(scene, "BackpackLossWarning", panel.object(), Vec2(0), Vec2(620, 40),
                                    "[backpack_lost_warning]", 16, true);
-    warning.Place(Vec2(0.5f, 0), Vec2(0, 26), Vec2(480, 40), Vec2(0.5f));
+    warning.Place(Vec2(0.5f, 0), Vec2(0, 26), Vec2(620, 40), Vec2(0.5f));
 
     auto& bag = scene.Create(names::kBackpack).AddComponent<VnBagControll>();
     bag.capacityText = &capacity;
@@ -147,7 +147,7 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     }
 
     pe::Label& missing = kit::Text(scene, names::kMissingGoals, hud, Vec2(0), Vec2(900, 40), "", 24);
-    missing.Place(Vec2(0.5f, 1), Vec2(0, -150), Vec2(900, 40), Vec2(0.5f));
+    missing.Place(Vec2(0.5f, 1), Vec2(0, -320), Vec2(900, 40), Vec2(0.5f));
     missing.color = pe::Color(1, 0.55f, 0.35f, 1);
     missing.object().SetActive(false);
     scene.Create("ExitDoorNotice").AddComponent<ExitDoorNotice>().label = &missing;
