@@ -9,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
-#include "game/animals/on_screen_marker.h"
 #include "game/backpack/vn_bag_controll.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/text_table.h"
@@ -134,16 +133,16 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     bag.backpackInterface.alphaSpeed = 3;
     bag.backpackInterface.progressSpeed = 1;
 
-    // Over the back door while the backpack is full: where to unload.
-    pe::Object* backDoor = camp.vehicle ? camp.vehicle->FindChild(names::kBackDoor) : nullptr;
-    if (backDoor) {
-        pe::Object& markerObject = scene.Create(names::kBackDoorMarker, backDoor);
-        auto& marker = markerObject.AddComponent<OnScreenMarker>();
-        marker.icon = IconSprite(world, art::Icon::Backpack);
-        marker.arrow = IconSprite(world, art::Icon::OffscreenArrow);
-        marker.worldOffset = pe::Vec3(0, 2.4f, 0);
-        markerObject.SetActive(false);
-        camp.doors->hud.backDorHUD = &markerObject;
+    // While the backpack is full: the back door's sign at the top of the screen, beside the exit's. A
+    // fixed widget: one that follows the door moves the interface's layout every frame.
+    if (camp.doors) {
+        auto& marker = scene.Create(names::kBackDoorMarker, &hud).AddComponent<pe::Image>();
+        marker.sprite = IconSprite(world, art::Icon::Backpack);
+        marker.color = kit::kTitle;
+        marker.raycastTarget = false;
+        marker.Place(Vec2(0.5f, 1), Vec2(72, -96), Vec2(56), Vec2(0.5f));
+        marker.object().SetActive(false);
+        camp.doors->hud.backDorHUD = &marker.object();
     }
 
     pe::Label& missing = kit::Text(scene, names::kMissingGoals, hud, Vec2(0), Vec2(900, 40), "", 24);
