@@ -10,6 +10,8 @@
 #include "app/runtime/runtime.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "game/animals/dog/vn_dog_controll.h"
 
@@ -68,6 +70,25 @@ void HuntFrameHeadlessDog(benchmark::State& state) {
     for (auto _ : state) h.Step(1);
 }
 BENCHMARK(HuntFrameHeadlessDog)->ArgName("sent")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the backpack full: its panel shown, the back door's marker up and every carcass
+// marker ready to show the full backpack.
+void HuntFrameHeadlessFullBackpack(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    runtime::Runtime h;
+    if (!StartHunt(h)) {
+        state.SkipWithError("the hunt did not load");
+        return;
+    }
+    pe::Object* backpack = h.world().Find("Backpack");
+    if (!backpack || !backpack->CallOperation("AddToBackpack", "3")) {
+        state.SkipWithError("the hunt has no backpack");
+        return;
+    }
+    h.Step(30);  // the panel fades in and stays while the frames are timed
+    for (auto _ : state) h.Step(1);
+}
+BENCHMARK(HuntFrameHeadlessFullBackpack)->Unit(benchmark::kMicrosecond);
 
 // One window for every run: a second GL context in the same process starts slower on Mesa.
 struct Window {

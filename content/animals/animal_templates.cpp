@@ -31,6 +31,7 @@
 #include "game/animals/triceratops.h"
 #include "game/animals/useable.h"
 #include "game/animals/vn_fox.h"
+#include "game/camera/cleanup.h"
 #include "game/weapons/step_sound.h"
 
 namespace content {
@@ -279,7 +280,7 @@ void RegisterAnimals(pe::World& world) {
     // A brief mark where a head shot struck; it clears itself.
     resources.Add<pe::Template>(kHeadshotPopupPrefab,
                                 Mutable(pe::MakeTemplate("HeadshotPopup", [](pe::Object& root) {
-                                    root.world().Destroy(root, 1.5f);
+                                    root.AddComponent<Cleanup>().TimeBeforeCleanup = 1.5f;
                                 })));
     for (art::Species species : kHuntedSpecies) {
         const std::string name = art::SpeciesName(species);

@@ -10,6 +10,7 @@
 #include "content/menus/mission_picker.h"
 #include "content/menus/offer_cards.h"
 #include "content/sounds/music_library.h"
+#include "content/menus/statistics_page.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -117,6 +118,7 @@ void BuildTitleMenuScene(pe::Scene& scene) {
         no.onClick.Add(f.sound, &SoundPlayer::PlayClick);
         title.quitPanel = &ask;
     }
+    AddStatisticsMenu(scene, menu, *f.templateWidget);
 }
 
 void BuildMainMenuScene(pe::Scene& scene) {

@@ -1,5 +1,7 @@
 #include "content/menus/offer_cards.h"
 
+#include "game/core/shop_catalog.h"
+
 #include <string>
 
 #include "content/menus/menu_kit.h"
@@ -55,29 +57,25 @@ NotificationPurchase& BuildOfferCards(pe::Scene& scene, pe::Object& bar) {
     pe::Resources& resources = scene.world().resources();
     const auto gun = resources.Load<pe::Sprite>("Sprites/UI/Ammo");
     const auto map = resources.Load<pe::Sprite>("Sprites/UI/Door");
-    // The weapons' and locations' unlock marks, as the weapon holder and the mission table read them.
-    auto weapon = [&](const char* name, const char* title, int price) {
-        return NotificationPurchase::Items{.icon = gun,
-                                           .title = title,
-                                           .price = price,
-                                           .gun = true,
-                                           .namePlefs = std::string("weapon_") + name,
-                                           .key = "unlock"};
+    // Every weapon and location the shop sells, by the shop's own ownership marks and prices, so that a
+    // card and the shop sell the same thing under the same mark (weapons are named by localization keys,
+    // locations by their names).
+    const ShopCatalog& shop = Shop::catalog;
+    auto item = [](const ShopItem& sold, const std::shared_ptr<const pe::Sprite>& icon, bool isGun) {
+        return NotificationPurchase::Items{.icon = icon,
+                                           .title = sold.name,
+                                           .titleKey = isGun ? sold.name : std::string(),
+                                           .price = sold.price,
+                                           .gun = isGun,
+                                           .map = !isGun,
+                                           .namePlefs = sold.mark,
+                                           .key = ShopCatalog::kUnlockMark};
     };
-    auto location = [&](int number, const char* title, int price) {
-        return NotificationPurchase::Items{.icon = map,
-                                           .title = title,
-                                           .price = price,
-                                           .map = true,
-                                           .namePlefs = "map_" + std::to_string(number),
-                                           .key = "unlock"};
-    };
-    offers.items = {weapon("Carbine", "Carbine", 500),
-                    weapon("Shotgun", "Shotgun", 800),
-                    weapon("PumpShotgun", "Pump shotgun", 1200),
-                    weapon("SniperRifle", "Sniper rifle", 2000),
-                    location(1, "Red Canyon", 1500),
-                    location(2, "Misty Marsh", 3000)};
+    offers.items.clear();
+    for (const ShopItem& w : shop.weapons)
+        if (!w.unlockItem && w.price > 0) offers.items.push_back(item(w, gun, true));
+    for (const ShopItem& l : shop.locations)
+        if (!l.unlockItem && l.price > 0) offers.items.push_back(item(l, map, false));
     return offers;
 }
 

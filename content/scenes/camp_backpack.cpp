@@ -9,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
-#include "game/animals/on_screen_marker.h"
 #include "game/backpack/vn_bag_controll.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/core/text_table.h"
@@ -88,8 +87,8 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     pe::Object& hud = *ui.hud;
 
     // The panel, low in the middle of the screen, faded out until the backpack changes.
-    pe::Image& panel = kit::Panel(scene, names::kBackpackPanel, hud, Vec2(0), Vec2(520, 150));
-    panel.Place(Vec2(0.5f, 0), Vec2(0, 200), Vec2(520, 150), Vec2(0.5f));
+    pe::Image& panel = kit::Panel(scene, names::kBackpackPanel, hud, Vec2(0), Vec2(640, 150));
+    panel.Place(Vec2(0.5f, 1), Vec2(0, -215), Vec2(640, 150), Vec2(0.5f));
     panel.raycastTarget = false;
     auto& group = panel.object().AddComponent<pe::CanvasGroup>();
     group.alpha = 0;
@@ -101,7 +100,7 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     auto& barBack = scene.Create("BarBack", &panel.object()).AddComponent<pe::Image>();
     barBack.color = pe::Color(0, 0, 0, 0.5f);
     barBack.raycastTarget = false;
-    barBack.Place(Vec2(0, 1), Vec2(84, -40), Vec2(330, 22), Vec2(0, 0.5f));
+    barBack.Place(Vec2(0, 1), Vec2(84, -40), Vec2(440, 22), Vec2(0, 0.5f));
     auto& bar = scene.Create(names::kBackpackBar, &panel.object()).AddComponent<pe::Image>();
     bar.sprite = world.resources().Load<pe::Sprite>("Sprites/UI/Panel");
     bar.type = pe::Image::Type::Filled;
@@ -109,21 +108,21 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     bar.color = kit::kTitle;
     bar.raycastTarget = false;
     bar.SetFillAmount(0);
-    bar.Place(Vec2(0, 1), Vec2(84, -40), Vec2(330, 22), Vec2(0, 0.5f));
+    bar.Place(Vec2(0, 1), Vec2(84, -40), Vec2(440, 22), Vec2(0, 0.5f));
     pe::Label& capacity =
         kit::Text(scene, names::kBackpackCapacity, panel.object(), Vec2(0), Vec2(90, 36), "0 / 3", 26);
     capacity.Place(Vec2(1, 1), Vec2(-52, -40), Vec2(90, 36), Vec2(0.5f));
     pe::Label& pickMore = kit::Text(scene, names::kBackpackPickUpMessage, panel.object(), Vec2(0),
-                                    Vec2(480, 32), "[backpack_pick_more]", 22, true);
-    pickMore.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(480, 32), Vec2(0.5f));
-    pe::Label& full = kit::Text(scene, names::kBackpackFullMessage, panel.object(), Vec2(0), Vec2(480, 32),
-                                "[backpack_full_unload]", 22, true);
-    full.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(480, 32), Vec2(0.5f));
+                                    Vec2(620, 32), "[backpack_pick_more]", 20, true);
+    pickMore.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(620, 32), Vec2(0.5f));
+    pe::Label& full = kit::Text(scene, names::kBackpackFullMessage, panel.object(), Vec2(0), Vec2(620, 32),
+                                "[backpack_full_unload]", 20, true);
+    full.Place(Vec2(0.5f, 0.5f), Vec2(0, -8), Vec2(620, 32), Vec2(0.5f));
     full.color = pe::Color(1, 0.55f, 0.35f, 1);
     full.object().SetActive(false);
-    pe::Label& warning = kit::Text(scene, "BackpackLossWarning", panel.object(), Vec2(0), Vec2(480, 40),
+    pe::Label& warning = kit::Text(scene, "BackpackLossWarning", panel.object(), Vec2(0), Vec2(620, 40),
                                    "[backpack_lost_warning]", 16, true);
-    warning.Place(Vec2(0.5f, 0), Vec2(0, 26), Vec2(480, 40), Vec2(0.5f));
+    warning.Place(Vec2(0.5f, 0), Vec2(0, 26), Vec2(620, 40), Vec2(0.5f));
 
     auto& bag = scene.Create(names::kBackpack).AddComponent<VnBagControll>();
     bag.capacityText = &capacity;
@@ -134,20 +133,20 @@ void AddBackpack(pe::Scene& scene, const hunt_kit::Interface& ui, const hunt_kit
     bag.backpackInterface.alphaSpeed = 3;
     bag.backpackInterface.progressSpeed = 1;
 
-    // Over the back door while the backpack is full: where to unload.
-    pe::Object* backDoor = camp.vehicle ? camp.vehicle->FindChild(names::kBackDoor) : nullptr;
-    if (backDoor) {
-        pe::Object& markerObject = scene.Create(names::kBackDoorMarker, backDoor);
-        auto& marker = markerObject.AddComponent<OnScreenMarker>();
-        marker.icon = IconSprite(world, art::Icon::Backpack);
-        marker.arrow = IconSprite(world, art::Icon::OffscreenArrow);
-        marker.worldOffset = pe::Vec3(0, 2.4f, 0);
-        markerObject.SetActive(false);
-        camp.doors->hud.backDorHUD = &markerObject;
+    // While the backpack is full: the back door's sign at the top of the screen, beside the exit's. A
+    // fixed widget: one that follows the door moves the interface's layout every frame.
+    if (camp.doors) {
+        auto& marker = scene.Create(names::kBackDoorMarker, &hud).AddComponent<pe::Image>();
+        marker.sprite = IconSprite(world, art::Icon::Backpack);
+        marker.color = kit::kTitle;
+        marker.raycastTarget = false;
+        marker.Place(Vec2(0.5f, 1), Vec2(72, -96), Vec2(56), Vec2(0.5f));
+        marker.object().SetActive(false);
+        camp.doors->hud.backDorHUD = &marker.object();
     }
 
     pe::Label& missing = kit::Text(scene, names::kMissingGoals, hud, Vec2(0), Vec2(900, 40), "", 24);
-    missing.Place(Vec2(0.5f, 1), Vec2(0, -150), Vec2(900, 40), Vec2(0.5f));
+    missing.Place(Vec2(0.5f, 1), Vec2(0, -320), Vec2(900, 40), Vec2(0.5f));
     missing.color = pe::Color(1, 0.55f, 0.35f, 1);
     missing.object().SetActive(false);
     scene.Create("ExitDoorNotice").AddComponent<ExitDoorNotice>().label = &missing;

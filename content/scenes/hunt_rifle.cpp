@@ -8,6 +8,7 @@
 #include "content/scenes/tutorial_scene.h"
 #include "content/sounds/music_library.h"
 #include "content/scenes/level_picture.h"
+#include "content/scenes/weather_wiring.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -46,6 +47,7 @@ struct HuntLayout {
     float innerRadius, outerRadius;
     int waypoints;
     bool tutorial = false;  // the tutorial's controller and animals instead of the rifle hunt's
+    bool weather = false;   // clear or a blizzard, chosen at the start
 };
 
 hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const HuntLayout& layout) {
@@ -58,7 +60,9 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, layout.valleyMetres);
     hunt_kit::AddWaypoints(scene, ground, layout.waypoints, layout.outerRadius * 0.9f);
-    hunt_kit::AddPlayerAndVehicle(scene, ground);
+    const hunt_kit::Camp camp = hunt_kit::AddPlayerAndVehicle(scene, ground);
+    // Fern Valley and the tutorial, where a player starts, stay clear.
+    if (layout.weather) AddWeather(scene, camp.player, look.fogDensity);
 
     pe::Object& markers = scene.Create("Pointers");
     int i = 0;
@@ -123,7 +127,8 @@ void BuildRifleHuntScene(pe::Scene& scene, int location) {
                .pointers = look.huntPointers,
                .innerRadius = 38,
                .outerRadius = 80,
-               .waypoints = 14});
+               .waypoints = 14,
+               .weather = location > 0});
 }
 
 void BuildTutorialScene(pe::Scene& scene) {

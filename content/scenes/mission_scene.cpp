@@ -9,6 +9,7 @@
 #include "content/scenes/dog_wiring.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/music_library.h"
+#include "content/scenes/weather_wiring.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -98,6 +99,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     hunt_kit::AddWaypoints(scene, ground, 12, 62);
     const hunt_kit::Camp camp = hunt_kit::AddPlayerAndVehicle(scene, ground);
     dog_wiring::AddDog(scene, ground, camp);
+    if (location > 0) AddWeather(scene, camp.player, look.fogDensity);  // Fern Valley stays clear
 
     pe::Object& respawns = scene.Create("Respawns");
     int i = 0;

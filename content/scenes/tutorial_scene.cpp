@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
@@ -14,6 +15,7 @@
 #include "game/core/events/vn_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/pointer.h"
+#include "game/level/vn_tutorial_control.h"
 #include "game/level/vn_tutorial_level_logic.h"
 #include "game/menus/n_game_menu.h"
 
@@ -63,6 +65,27 @@ void PlaceAnimals(pe::Scene& scene) {
     }
 }
 
+// Three hints, one after another: walking, shooting, harvesting. Each goes with its button or by itself.
+void AddHintPanels(pe::Scene& scene, pe::Object& parent) {
+    pe::Object& root = scene.Create(names::kTutorialPanels, &parent);
+    root.AddComponent<pe::Widget>().Stretch();
+    auto& control = root.AddComponent<VnTutorialControl>();
+    control.swichTime = 1;
+    control.autoDismissSeconds = 6;
+    control.completesTutorial = false;  // the tutorial is done when it is won
+    int i = 0;
+    for (const char* key : {"tutorial_hint_move", "tutorial_hint_shoot", "tutorial_hint_harvest"}) {
+        pe::Image& panel =
+            kit::Panel(scene, "TutorialPanel" + std::to_string(i++), root, Vec2(0, 150), Vec2(700, 130));
+        kit::Text(scene, "Text", panel.object(), Vec2(0, 22), Vec2(660, 60), std::string("[") + key + "]", 24,
+                  true);
+        pe::Button& ok =
+            kit::Button(scene, "OkButton", panel.object(), Vec2(0, -36), Vec2(160, 44), "[ok]", 24);
+        ok.onClick.Add(&control, &VnTutorialControl::ExitPanel);
+        control.panels.emplace_back(&panel.object());
+    }
+}
+
 }  // namespace
 
 void BuildTutorialController(pe::Scene& scene, const hunt_kit::Interface& ui,
@@ -85,6 +108,7 @@ void BuildTutorialController(pe::Scene& scene, const hunt_kit::Interface& ui,
 
     auto& logic = scene.Create(names::kTutorial).AddComponent<VnTutorialLevelLogic>();
     logic.tutorialObj = &hint.object();
+    AddHintPanels(scene, widgets.gamePanel);
     logic.back = &widgets.dim;
     logic.fullAlpha = pe::Color(0.04f, 0.06f, 0.04f, 0.75f);
     logic.coin.CoinLabel = &widgets.coins;

@@ -14,6 +14,7 @@ namespace content {
 namespace names {
 inline constexpr const char* kTutorial = "TutorialLogic";  // VnTutorialLevelLogic
 inline constexpr const char* kTutorialHint = "TutorialHint";
+inline constexpr const char* kTutorialPanels = "TutorialPanels";  // VnTutorialControl
 }  // namespace names
 
 // What a harvest in the tutorial brings.

@@ -11,9 +11,9 @@
 #include "game/core/events/vn_weapon_event_aggregator.h"
 
 namespace {
-// The knife rests low at the right of the view and cuts towards the middle.
-const pe::Vec3 kKnifeRest{0.22f, -0.28f, 0.45f};
-const pe::Vec3 kKnifeCut{0.05f, -0.34f, 0.55f};
+// The knife rests low at the left of the view, clear of the gun, and cuts towards the middle.
+const pe::Vec3 kKnifeRest{-0.16f, -0.16f, 0.38f};
+const pe::Vec3 kKnifeCut{-0.04f, -0.22f, 0.46f};
 
 float Smooth(float t) {
     t = pe::Clamp01(t);
@@ -66,7 +66,7 @@ pe::Routine CameraAnimation::Skin() {
             const float stroke =
                 0.5f - 0.5f * std::cos(u * static_cast<float>(animation.knifeStrokes) * 2 * pe::kPi);
             knife->SetLocalPosition(glm::mix(kKnifeRest, kKnifeCut, stroke));
-            knife->SetLocalRotation(pe::EulerDegrees(10 + 40 * stroke, -30, 0));
+            knife->SetLocalRotation(pe::EulerDegrees(-25 + 40 * stroke, 20, 0));
         }
         if (!sounded && t >= delay) {
             sounded = true;

@@ -1,5 +1,7 @@
 #include "game/offers/notification_purchase.h"
 
+#include "game/core/text_table.h"
+
 #include <algorithm>
 
 #include "engine/core/check.h"
@@ -76,7 +78,10 @@ void NotificationPurchase::Open(int32_t index) {
     if (pe::Object* icon = card.FindChild("Icon"))
         if (auto* image = icon->GetComponent<pe::Image>()) image->sprite = item.icon;
     if (pe::Object* title = card.FindChild("Title"))
-        if (auto* label = title->GetComponent<pe::Label>()) label->text = item.title;
+        if (auto* label = title->GetComponent<pe::Label>())
+            label->text = item.titleKey.empty() || !TextTable::instance->IsLoaded()
+                              ? item.title
+                              : TextTable::instance->GetString(item.titleKey);
     if (pe::Object* price = card.FindChild("Price"))
         if (auto* label = price->GetComponent<pe::Label>()) label->text = std::to_string(item.price);
     for (pe::Button* button : card.GetComponentsInChildren<pe::Button>(true))

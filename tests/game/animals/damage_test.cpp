@@ -160,6 +160,8 @@ TEST_F(Reports, AHeadShotThatWoundsCountsTheGoalButNoHeadShotKill) {
     EXPECT_FLOAT_EQ(Achievement(2), 0);
     EXPECT_EQ(PrefInt("HeadshotTriceratops"), 0);
     EXPECT_NE(range.world().Find("HeadshotPopup"), nullptr);
+    range.StepSeconds(1.6);
+    EXPECT_EQ(range.world().Find("HeadshotPopup"), nullptr) << "the pop-up clears itself";
 
     // The killing head shot is one head-shot kill.
     logic.Health = 10;

@@ -18,28 +18,28 @@ TEST(OfferCards, OpenSideBySideAndTheirBuyButtonsFollowTheGold) {
     support::Harness h({.startScene = "MainMenu"});
     h.Step(2);
     auto& offers = *h.Find("OfferCards")->GetComponent<NotificationPurchase>();
-    VnGameSetting::SetMoney(800);  // the carbine (500) and the shotgun (800)
+    VnGameSetting::SetMoney(1200);  // the carbine (800) and the double-barrelled shotgun (1200)
     h.Step(1);
     ASSERT_EQ(offers.itemsObj.size(), 2u);
     pe::Object& carbine = *offers.itemsObj[0];
     pe::Object& shotgun = *offers.itemsObj[1];
     EXPECT_NE(carbine.GetComponent<pe::Widget>()->anchoredPosition().x,
               shotgun.GetComponent<pe::Widget>()->anchoredPosition().x);
-    VnGameSetting::SetMoney(600);
+    VnGameSetting::SetMoney(1000);
     h.Step(1);
     EXPECT_TRUE(BuyButtonOf(carbine).interactable);
     EXPECT_FALSE(BuyButtonOf(shotgun).interactable);
     // Buying the shotgun anyway (a stale tap) takes no gold.
     offers.Buy(offers.ind[1], &shotgun);
-    EXPECT_EQ(VnGameSetting::Money(), 600);
-    EXPECT_EQ(VnGameSetting::GetBuyWeaponst("weapon_Shotgun"), "");
+    EXPECT_EQ(VnGameSetting::Money(), 1000);
+    EXPECT_EQ(VnGameSetting::GetBuyWeaponst("gun_Shotgun"), "");
     offers.Buy(offers.ind[0], &carbine);
-    EXPECT_EQ(VnGameSetting::Money(), 100);
-    EXPECT_EQ(VnGameSetting::GetBuyWeaponst("weapon_Carbine"), "unlock");
+    EXPECT_EQ(VnGameSetting::Money(), 200);
+    EXPECT_EQ(VnGameSetting::GetBuyWeaponst("gun_Carbine"), "unlock") << "the shop's own mark";
     h.Step(1);
     ASSERT_EQ(offers.itemsObj.size(), 1u);
     EXPECT_FALSE(BuyButtonOf(*offers.itemsObj[0]).interactable);
-    VnGameSetting::SetMoney(800);
+    VnGameSetting::SetMoney(1200);
     h.Step(1);
     EXPECT_TRUE(BuyButtonOf(*offers.itemsObj[0]).interactable);
 }
@@ -50,10 +50,10 @@ TEST(OfferCards, WaitWhileTheMenuIsHidden) {
     pe::Object& row = *h.Find("OfferCards");
     auto& offers = *row.GetComponent<NotificationPurchase>();
     row.parent()->SetActive(false);
-    VnGameSetting::SetMoney(500);
+    VnGameSetting::SetMoney(800);
     h.Step(2);
     EXPECT_TRUE(offers.itemsObj.empty());
-    EXPECT_EQ(pe::Prefs::Main().GetInt("Carbine"), 0) << "an offer nobody saw must not count as made";
+    EXPECT_EQ(pe::Prefs::Main().GetInt("weapon_carbine"), 0) << "an offer nobody saw must not count as made";
     row.parent()->SetActive(true);
     h.Step(1);
     EXPECT_EQ(offers.itemsObj.size(), 1u);
