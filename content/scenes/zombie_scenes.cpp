@@ -204,8 +204,8 @@ void BuildZombieScene(pe::Scene& scene) {
     logic.enemyParent = &zombies;
     logic.spawnLogic.points = spawnPoints;
     logic.spawnLogic.objects = {world.resources().Load<pe::Template>(kZombiePrefab)};
-    logic.spawnLogic.MaxEnemy = 12;
-    logic.spawnLogic.timeSpawn = 2.5f;
+    logic.spawnLogic.MaxEnemy = 10;
+    logic.spawnLogic.timeSpawn = 4;
     logic.spawnLogic.MinSpawnDistance = 20 * 20;
     logic.spawnLogic.MaxSpawnDistance = 70 * 70;
     logic.iconLevel.iconLevel = {Sprite(world, art::IconName(art::Icon::Pause)),
