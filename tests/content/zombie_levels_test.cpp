@@ -248,8 +248,11 @@ TEST(SurvivalLongRun, TenMinutesHoldBoundedZombiesAndFlatMemory) {
     EXPECT_LE(objectsMost, objectsAtTwo + 40 * static_cast<std::size_t>(bound));
     const long memoryAtTen = ResidentKilobytes();
     ASSERT_GT(memoryAtTwo, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (The address sanitizer holds freed memory back on purpose, so there the process grows regardless.)
     EXPECT_LT(memoryAtTen - memoryAtTwo, 8 * 1024)
         << "kB at minute two " << memoryAtTwo << ", at ten " << memoryAtTen;
+#endif
 }
 
 // A worker with fewer than two points to walk between never sets off again after arriving.
