@@ -1,6 +1,7 @@
 // The driver: whatever the screen shows decides the next input, so the bot finds its way whatever state a
 // run starts in (the title menu, the main menu, the briefing, a hunt).
 #include "app/bot/autoplay.h"
+#include "app/bot/bot_view.h"
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -62,10 +63,7 @@ void Autoplay::BeforeFrame() {
 }
 
 bool Autoplay::ClickIfShown(const char* objectName) {
-    pe::Object* o = world_.Find(objectName);
-    auto* ui = world_.Service<pe::UISystem>();
-    if (!o || !ui || !ui->ClickPoint(*o)) return false;
-    ui->InjectClick(*o);
+    if (!bot::ClickIfShown(world_, objectName)) return false;
     waitUntilFrame_ = frames_ + kMenuPauseFrames;
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "app/bot/autoplay.h"
 #include "app/bot/bot_steering.h"
+#include "app/bot/bot_view.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -26,8 +27,6 @@ namespace bot {
 
 namespace {
 
-// The touch controller takes a tenth of a look axis as its look input.
-constexpr float kLookInputPerAxisUnit = 0.1f;
 // Frames between two presses of Escape on the pause screen.
 constexpr int64_t kResumePauseFrames = 30;
 // Frames the view is held still after the trigger is pulled, while the shot leaves.
@@ -127,27 +126,10 @@ VnAnimalsLogic* Autoplay::ChooseTarget(const std::vector<std::string>& wanted) {
     return best;
 }
 
-pe::Vec2 Autoplay::DegreesPerPixel() const {
-    float axisX = 0.1f, axisY = 0.1f;
-    for (const pe::AxisDef& def : input_->axes()) {
-        if (def.name == "HorizontalX" && def.source == pe::AxisSource::MouseX) axisX = def.sensitivity;
-        if (def.name == "VerticalY" && def.source == pe::AxisSource::MouseY) axisY = def.sensitivity;
-    }
-    pe::Object* player = world_.Find("Player");
-    auto* fps = player ? player->GetComponent<pe::FirstPersonController>() : nullptr;
-    if (!fps) return pe::Vec2(0);
-    const float unit = kLookInputPerAxisUnit * fps->degreesPerLookUnit;
-    return pe::Vec2(axisX * unit * fps->sensitivityX * fps->sensitivityMultiplierX,
-                    axisY * unit * fps->sensitivityY * fps->sensitivityMultiplierY);
-}
+pe::Vec2 Autoplay::DegreesPerPixel() const { return LookDegreesPerPixel(world_, *input_); }
 
 float Autoplay::LookAt(const pe::Vec3& point, float maxStepDegrees) {
-    pe::Object* eye = world_.Find("FPSCamera");
-    if (!eye) return 180;
-    const TurnError error = TurnTowards(eye->forward(), eye->right(), point - eye->position());
-    const pe::Vec2 motion = MouseMotionFor(error, DegreesPerPixel(), kTurnFraction, maxStepDegrees);
-    if (motion != pe::Vec2(0)) input_->InjectMouseMotion(motion);
-    return std::max(std::abs(error.yawDegrees), std::abs(error.pitchDegrees));
+    return LookTowards(world_, *input_, point, kTurnFraction, maxStepDegrees);
 }
 
 void Autoplay::StopWalking() {
@@ -211,10 +193,7 @@ bool Autoplay::WalkTowards(const pe::Vec3& goal) {
 }
 
 void Autoplay::Reload() {
-    WeaponController* gun = GunHanddle::HeldFirearm();
-    if (!gun || gun->State() != Weapon::GunState::idle) return;
-    if (gun->ammo.ammo > 0 || gun->ammo.ClipSize <= 0) return;
-    if (frames_ - shotFrame_ < kHoldAfterShotFrames) return;
+    if (!FirearmWantsReload() || frames_ - shotFrame_ < kHoldAfterShotFrames) return;
     input_->InjectKeyPress(pe::Key::R);
     shotFrame_ = frames_;
 }

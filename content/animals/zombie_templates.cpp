@@ -153,7 +153,9 @@ void BuildWorker(pe::Object& root) {
     worker.collisionTags = {"Vehicle", "Zombie"};
     worker.walkSpeed = art::FigureWalkSpeed(art::Figure::Worker);
     worker.escapeSpeed = art::FigureRunSpeed(art::Figure::Worker);
-    Voice(root);
+    worker.voice = &Voice(root);
+    auto shout = ZombieSounds(resources, "Shout");
+    if (!shout.empty()) worker.fright = shout.front();
 }
 
 // A fallen body lies a while and then clears itself away.

@@ -79,14 +79,14 @@ Color ColourOf(const Look& look, int part) {
     }
 }
 
-// A tapered limb from `from` to `to` (figure space), bound to `bone`.
+// A tapered five-sided limb from `from` to `to` (figure space), bound to `bone`. A crowd of a hundred is
+// drawn every frame, so each figure keeps to a few hundred triangles.
 void Limb(pe::Mesh& mesh, int bone, Vec3 from, Vec3 to, float r0, float r1, Color c) {
     const Vec3 d = to - from;
     const float length = glm::length(d);
     const Quat q = glm::rotation(Vec3(0, 1, 0), d / length);
-    mesh.Append(Faceted(Cylinder(r0, r1, length, c, 7)),
+    mesh.Append(Faceted(Cylinder(r0, r1, length, c, 5)),
                 glm::translate(Mat4(1), (from + to) * 0.5f) * glm::mat4_cast(q), Color(1), bone);
-    mesh.Append(Faceted(Sphere(r0 * 1.05f, c, 7, 4)), glm::translate(Mat4(1), from), Color(1), bone);
 }
 
 pe::Mesh BuildMesh(Figure figure) {
@@ -99,12 +99,12 @@ pe::Mesh BuildMesh(Figure figure) {
     };
     box(0, Vec3(0.34f, 0.2f, 0.2f), Vec3(0, 1.0f, 0), look.trousers);
     box(1, Vec3(0.42f, 0.44f, 0.23f), Vec3(0, 1.3f, 0), look.shirt);
-    mesh.Append(Faceted(Sphere(0.13f, look.skin, 9, 6)),
+    mesh.Append(Faceted(Sphere(0.13f, look.skin, 7, 5)),
                 glm::translate(Mat4(1), Vec3(0, 1.68f, 0.01f)) * glm::scale(Mat4(1), Vec3(0.95f, 1.1f, 1)),
                 Color(1), 2);
     if (figure == Figure::Worker) {
         // The hard hat and the vest's reflective band.
-        mesh.Append(Faceted(Sphere(0.15f, look.extra, 9, 4)),
+        mesh.Append(Faceted(Sphere(0.15f, look.extra, 7, 3)),
                     glm::translate(Mat4(1), Vec3(0, 1.75f, 0)) * glm::scale(Mat4(1), Vec3(1, 0.55f, 1.05f)),
                     Color(1), 2);
         box(1, Vec3(0.43f, 0.05f, 0.24f), Vec3(0, 1.22f, 0), Color(0.9f, 0.9f, 0.85f, 1));
@@ -116,8 +116,7 @@ pe::Mesh BuildMesh(Figure figure) {
     for (int i = 3; i < static_cast<int>(parts.size()); ++i) {
         const Part& p = parts[static_cast<std::size_t>(i)];
         Limb(mesh, i, p.joint, p.end, p.radius, p.radius * 0.85f, ColourOf(look, i));
-        if (i == 4 || i == 6)
-            mesh.Append(Faceted(Sphere(0.05f, look.skin, 6, 4)), glm::translate(Mat4(1), p.end), Color(1), i);
+        if (i == 4 || i == 6) box(i, Vec3(0.07f, 0.1f, 0.06f), p.end, look.skin);
         if (i == 8 || i == 10) box(i, Vec3(0.11f, 0.08f, 0.24f), p.end + Vec3(0, -0.03f, 0.05f), look.boots);
     }
     return mesh;
@@ -275,7 +274,9 @@ pe::Object& BuildFigure(pe::Scene& scene, Figure figure, const FigureOptions& op
     for (pe::Object* o : objects) renderer.bones.emplace_back(o);
     renderer.Bind();
     if (options.ragdoll) {
-        for (std::size_t i = 0; i < objects.size(); ++i) AddRagdollPart(*objects[i], static_cast<int>(i));
+        // The forearms ride the upper arms: two bodies fewer to simulate, and nobody sees the elbow lock.
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (i != 4 && i != 6) AddRagdollPart(*objects[i], static_cast<int>(i));
         pe::JointRagdoll(*objects[0]);
     }
     return root;

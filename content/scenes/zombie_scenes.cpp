@@ -67,7 +67,7 @@ VnDamageControll& HealthBar(pe::Scene& scene, pe::Object& hud, pe::Object& user)
     pe::Image& back =
         Picture(scene, "HealthBar", holder, "Panel", Vec2(0, 0.5f), Vec2(160, 0), Vec2(230, 20));
     back.color = pe::Color(0.1f, 0.1f, 0.1f, 0.7f);
-    pe::Image& fill = Picture(scene, "Fill", back.object(), "Panel", Vec2(0), Vec2(0), Vec2(230, 20));
+    pe::Image& fill = Picture(scene, "Fill", back.object(), "", Vec2(0), Vec2(0), Vec2(230, 20));
     fill.Stretch();
     auto& bar = back.object().AddComponent<pe::Slider>();
     bar.fillRect = &fill;
@@ -171,6 +171,10 @@ void BuildZombieScene(pe::Scene& scene) {
     StrikeArrow(scene, gamePanel, camp.player);
 
     pe::Image& modeIcon = Picture(scene, "ModeIcon", *ui.hud, "", Vec2(0.5f, 1), Vec2(-130, -36), Vec2(40));
+    pe::Label& kills = kit::Text(scene, "KillCount", *ui.hud, Vec2(0), Vec2(120, 40), "0", 32);
+    kills.Place(Vec2(0.5f, 1), Vec2(150, -36), Vec2(120, 40));
+    Picture(scene, "KillIcon", kills.object(), art::IconName(art::Icon::Crosshair), Vec2(0, 0.5f),
+            Vec2(-8, 0), Vec2(32));
     pe::Label& callout = kit::Text(scene, "Callout", gamePanel, Vec2(0, 120), Vec2(400, 90), "", 72);
     callout.color = pe::Color(1, 0.85f, 0.3f, 1);
     callout.object().SetActive(false);
@@ -199,16 +203,18 @@ void BuildZombieScene(pe::Scene& scene) {
     logic.enemyParent = &zombies;
     logic.spawnLogic.points = spawnPoints;
     logic.spawnLogic.objects = {world.resources().Load<pe::Template>(kZombiePrefab)};
-    logic.spawnLogic.MaxEnemy = 12;
-    logic.spawnLogic.timeSpawn = 2.5f;
+    logic.spawnLogic.MaxEnemy = 10;
+    logic.spawnLogic.timeSpawn = 4;
     logic.spawnLogic.MinSpawnDistance = 20 * 20;
     logic.spawnLogic.MaxSpawnDistance = 70 * 70;
-    logic.iconLevel.iconLevel = {Sprite(world, art::IconName(art::Icon::Pause)),
+    // The clock's levels show a star beside the time, the kill counts a crosshair, the waves a heart.
+    logic.iconLevel.iconLevel = {Sprite(world, art::IconName(art::Icon::Star)),
                                  Sprite(world, art::IconName(art::Icon::Crosshair)),
-                                 Sprite(world, art::IconName(art::Icon::Star))};
+                                 Sprite(world, art::IconName(art::Icon::Heart))};
     logic.iconLevel.icon = {&modeIcon};
     logic.timerWork.Label = ui.hud->FindChild(names::kTimeLabel)->GetComponent<pe::Label>();
     logic.compliteText = &callout;
+    logic.killLabel = &kills;
     logic.WinText = &winText;
     logic.WinTexyMoney = &winMoney;
     logic.LossText = &lossText;

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -82,6 +83,7 @@ void WorkerWalking::EscapeRoutine(const pe::Vec3& from) {
     // A pause that was running would send the worker strolling again in the middle of its flight.
     CancelInvoke("Walk");
     state = State::escape;
+    if (voice && fright) voice->PlayOneShot(fright);
     speed = escapeSpeed;
     if (CalculateEscapeDirection(object().position(), from, escapeRange, escapePoint) && agent)
         agent->SetDestination(escapePoint);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/ref.h"
 #include "engine/core/template.h"
 #include "engine/math/math.h"
@@ -13,6 +14,7 @@
 
 namespace pe {
 class Animator;
+class AudioSource;
 class NavAgent;
 class Object;
 struct Collision;
@@ -45,6 +47,9 @@ class WorkerWalking : public ShotTarget {
     pe::Vec3 escapePoint{0};
     pe::Vec3 move{0};
     State state = State::wait;
+    // The shout when the worker takes fright.
+    pe::Ref<pe::AudioSource> voice;
+    pe::ClipRef fright;
 
     WorkerWalking();
     void OnStart() override;

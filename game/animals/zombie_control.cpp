@@ -18,6 +18,13 @@ namespace {
 
 // Seconds between two looks at how far the player is, to choose how often the body is posed.
 constexpr float kPoseCheckSeconds = 0.5f;
+// Within this many metres of the player a zombie is posed every frame and steers finely.
+constexpr float kFineMetres = 25;
+// A zombie's path to the player is renewed this often, or when he has moved this far from its end.
+constexpr float kFollowSeconds = 0.5f;
+constexpr float kFollowSlackMetres = 1;
+// Seconds a fallen body tumbles before it lies still.
+constexpr float kSettleSeconds = 1.5f;
 
 }  // namespace
 
@@ -55,7 +62,7 @@ void ZombieControl::OnUpdate() {
     }
     const bool chase = zombieTypeLogic == ZombieTypeLogic::GoPlayer || sqrLen < seeDistance * 10;
     if (chase) {
-        if (agent && point && agent->enabled()) agent->SetDestination(point->position());
+        if (agent && point && agent->enabled()) FollowPlayer(point->position());
         if (sqrLen < attackDistance * 10) {
             // Close in: the agent has stopped short, so face the player for the strike.
             if (point) RotateTowards(point->position());
@@ -70,15 +77,28 @@ void ZombieControl::OnUpdate() {
     PoseRate();
 }
 
-// Near zombies are posed every frame; the crowd farther off a few times a second, which nobody can tell
-// at that distance.
+// The path is asked for again when the player has moved off its end, or after a while: asking every
+// frame costs a crowd of them dearly and changes nothing a player could see.
+void ZombieControl::FollowPlayer(const pe::Vec3& player) {
+    followCheck_ -= time().deltaTime;
+    if (followCheck_ > 0 && pe::SqrDistance(player, followedTo_) < kFollowSlackMetres * kFollowSlackMetres)
+        return;
+    followCheck_ = kFollowSeconds;
+    followedTo_ = player;
+    agent->SetDestination(player);
+}
+
+// Near zombies are posed every frame and steer finely round each other; the crowd farther off is posed a
+// few times a second and steers coarsely, which nobody can tell at that distance.
 void ZombieControl::PoseRate() {
     poseCheck_ -= time().deltaTime;
     if (poseCheck_ > 0) return;
     poseCheck_ = kPoseCheckSeconds;
+    const bool near = sqrLen < kFineMetres * kFineMetres;
+    if (agent) agent->coarseSteering = !near;
     pe::Animator* animator = AC ? AC->animator.Get() : nullptr;
     if (!animator) return;
-    animator->SetUpdateInterval(sqrLen < 30 * 30 ? 0.0f : sqrLen < 70 * 70 ? 0.1f : 0.25f);
+    animator->SetUpdateInterval(near ? 0.0f : sqrLen < 60 * 60 ? 0.1f : 0.25f);
 }
 
 void ZombieControl::PlayerDamage() {
@@ -153,6 +173,12 @@ void ZombieControl::Fall() {
         to[i]->SetLocalPose(from[i]->localPosition(), from[i]->localRotation());
     live->SetActive(false);
     pe::SetRagdollKinematic(dead, false);
+    // Once it has come to rest the body lies still for good: a field of fallen zombies costs the physics
+    // nothing.
+    fallen_ = &dead;
+    Invoke("Settle", kSettleSeconds, [this] {
+        if (pe::Object* body = fallen_.Get()) pe::SetRagdollKinematic(*body, true);
+    });
 }
 
 void ZombieControl::PlayLater(const std::vector<pe::ClipRef>& clips, const char* name) {

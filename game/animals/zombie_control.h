@@ -93,8 +93,12 @@ class ZombieControl : public SurvivalEnemy {
     void Fall();
     void PlayLater(const std::vector<pe::ClipRef>& clips, const char* name);
     void PoseRate();
+    void FollowPlayer(const pe::Vec3& player);
 
     float poseCheck_ = 0;
+    float followCheck_ = 0;
+    pe::Vec3 followedTo_{0};
+    pe::Ref<pe::Object> fallen_;
 };
 
 // A body part of a zombie that a shot can strike: hands the hit to the zombie, times its factor.

@@ -102,6 +102,8 @@ void VnGameLogic::OnStart() {
     } else if (typeGame == TypeGame::NumberMurders) {
         ZombieKillWork();
     }
+    if (pe::Label* kills = killLabel.Get()) kills->object().SetActive(typeGame != TypeGame::NumberMurders);
+    Show(killLabel.Get(), std::to_string(KillZombie));
     if (!waitForTutorial || VnGameSetting::TutorialComplite()) StartSpawning();
 }
 
@@ -237,6 +239,7 @@ void VnGameLogic::RemoveEnemy(pe::Object& enemy) {
     // nothing: the ending stands as it was decided.
     if (gameEnd) return;
     ++KillZombie;
+    Show(killLabel.Get(), std::to_string(KillZombie));
     if (typeGame == TypeGame::NumberMurders) ZombieKillWork();
 }
 

@@ -78,6 +78,8 @@ class VnGameLogic : public SurvivalPlay {
     pe::Ref<pe::Object> enemyParent;
     bool gameEnd = false;
     pe::Ref<pe::Label> compliteText;
+    // The kills so far, for the levels whose main readout is the clock (hidden where it is the count).
+    pe::Ref<pe::Label> killLabel;
     pe::Ref<pe::Label> WinText;
     pe::Ref<pe::Label> WinTexyMoney;
     pe::Ref<pe::Label> LossText;

@@ -29,7 +29,7 @@
 
 namespace {
 
-// Dead Woods is the fourth location of the mission table; its levels are 60 s, 10 kills, 120 s, 20 kills.
+// Dead Woods is the fourth location of the mission table; its levels are 60 s, 10 kills, 90 s, 15 kills.
 constexpr int kDeadWoods = 3;
 
 struct Survival : ::testing::Test {
@@ -63,12 +63,12 @@ struct Survival : ::testing::Test {
 TEST_F(Survival, ZombiesAppearOutOfViewOffThePlayerOnTheMeshAndUnderTheBound) {
     Play(0);
     const int bound = mode->spawnLogic.MaxEnemy;
-    EXPECT_EQ(bound, 8);  // the level's record
+    EXPECT_EQ(bound, 6);  // the level's record
     auto* nav = h.world().Service<pe::NavigationWorld>();
     ASSERT_TRUE(nav && nav->hasMesh());
     std::set<const pe::Object*> seen;
     int most = 0;
-    for (int frame = 0; frame < 40 * 60; ++frame) {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
         h.Step();
         most = std::max(most, mode->AliveEnemies());
         for (auto& ref : mode->enemyScene) {
@@ -229,8 +229,8 @@ TEST(SurvivalLongRun, TenMinutesHoldBoundedZombiesAndFlatMemory) {
             h.Step();
             most = std::max(most, mode.AliveEnemies());
         }
-        // The hunter shoots one every three seconds.
-        if (second % 3 == 0)
+        // The hunter shoots one every five seconds, a little slower than they come.
+        if (second % 5 == 0)
             for (auto& ref : mode.enemyScene)
                 if (auto* z = ref ? ref->GetComponent<ZombieControl>() : nullptr; z && z->Alive()) {
                     z->hitZones->FindChild("Head")->GetComponent<ZombieHitZone>()->OnHit(
@@ -243,13 +243,16 @@ TEST(SurvivalLongRun, TenMinutesHoldBoundedZombiesAndFlatMemory) {
     }
     EXPECT_LE(most, bound);
     EXPECT_EQ(most, bound);
-    EXPECT_GT(mode.KillZombie, 150);
+    EXPECT_GT(mode.KillZombie, 100);
     // A zombie is a few dozen objects; the scene never holds more than the bound's worth beyond minute two.
     EXPECT_LE(objectsMost, objectsAtTwo + 40 * static_cast<std::size_t>(bound));
     const long memoryAtTen = ResidentKilobytes();
     ASSERT_GT(memoryAtTwo, 0);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (The address sanitizer holds freed memory back on purpose, so there the process grows regardless.)
     EXPECT_LT(memoryAtTen - memoryAtTwo, 8 * 1024)
         << "kB at minute two " << memoryAtTwo << ", at ten " << memoryAtTen;
+#endif
 }
 
 // A worker with fewer than two points to walk between never sets off again after arriving.
