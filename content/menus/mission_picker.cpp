@@ -98,7 +98,7 @@ void MissionPicker::StartHunt() {
     int32_t stars = 0;
     for (int m = 0; m < MissionCount(location); ++m) stars += VnGameSetting::GetStars(StarKey(location, m));
     const char* missing = place && !ShopCatalog::Owns(*place) ? "play_needs_location"
-                          : stars < shop.StarsFor(mission)    ? "play_needs_mission"
+                          : stars < shop.StarsFor(location, mission) ? "play_needs_mission"
                                                               : nullptr;
     if (missing) {
         if (pe::Label* label = missionLabel.Get()) label->text = Localizator::GetString(missing);

@@ -196,7 +196,7 @@ void MissionPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& u
                      art::MissionPicture(location, number), "[Mission] " + std::to_string(m + 1), nullptr);
             VnMissionPanelControll::Mission mission{.missionNumber = number,
                                                     .playerPref = ShopCatalog::StarKey(location, number),
-                                                    .starsPrice = shop.StarsFor(number)};
+                                                    .starsPrice = shop.StarsFor(location, number)};
             for (int s = 0; s < 5; ++s)
                 mission.starsImage.emplace_back(&Picture(scene, "Star" + std::to_string(s), card, "Star",
                                                          {-64.0f + 32.0f * s, -72}, {28, 28}, kTitle)

@@ -57,6 +57,7 @@ struct Reader {
                 Field(o, "price", item.price, where);
                 Field(o, "experiencePrice", item.experiencePrice, where);
                 Field(o, "unlockItem", item.unlockItem, where);
+                Field(o, "openMissions", item.openMissions, where);
                 Field(o, "power", item.power, where);
                 Field(o, "capacity", item.capacity, where);
                 Field(o, "accuracy", item.accuracy, where);

@@ -29,6 +29,11 @@ int32_t ShopCatalog::StarsFor(int32_t mission) const {
     return missionStars[static_cast<std::size_t>(mission)];
 }
 
+int32_t ShopCatalog::StarsFor(int32_t location, int32_t mission) const {
+    const ShopItem* place = At(locations, location);
+    return place && place->openMissions ? 0 : StarsFor(mission);
+}
+
 PurchaseResult Purchase::Buy(const ShopItem& item, Currency currency) {
     using Outcome = PurchaseResult::Outcome;
     // The balance listeners below may redraw a screen that offers another purchase; none starts meanwhile.

@@ -13,6 +13,7 @@ struct ShopItem {
     int32_t price = 0;            // gold
     int32_t experiencePrice = 0;  // experience, where the rifle hunts' shop sells it for that
     bool unlockItem = false;      // owned by everybody
+    bool openMissions = false;    // a location whose missions need no stars (the survival levels)
     // What the weapon and backpack panels show (0 to 100, capacity 0 to 10).
     float power = 0, capacity = 0, accuracy = 0;
 };
@@ -34,6 +35,8 @@ struct ShopCatalog {
     static std::string StarKey(int32_t location, int32_t mission);
     // Stars needed to open mission `mission` of any location (0 past the table).
     int32_t StarsFor(int32_t mission) const;
+    // The stars mission `mission` of location `location` needs: none where the location opens them all.
+    int32_t StarsFor(int32_t location, int32_t mission) const;
 };
 
 // The current world's catalog.
