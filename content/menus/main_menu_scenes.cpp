@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/art/title_backdrop.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
@@ -158,6 +159,7 @@ MissionInfo& MissionDetails(pe::Scene& scene, pe::Object& panel, pe::Vec2 centre
 
 void BuildTitleMenuScene(pe::Scene& scene) {
     MenuFrame f = BuildMenuFrame(scene, "");
+    BuildTitleBackdrop(scene);
     NMenu& menu = *f.menu;
     // The play button starts the scene after this one in the build list: the main menu.
     menu.ShowExitButton = true;
