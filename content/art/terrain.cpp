@@ -66,10 +66,29 @@ Terrain::Terrain(const TerrainSettings& s) : settings_(s) {
             if (s.flatRadiusMetres > 0) {
                 float d = glm::length(pe::Vec2(wx - centre, wz - centre));
                 float blend = pe::Clamp01((d - s.flatRadiusMetres) / (s.flatRadiusMetres + 1e-3f));
-                height *= blend * blend;
+                height = pe::Lerp(s.clearingHeightMetres, height, blend * blend);
             }
-            field_.At(x, z) = height;
+            field_.At(x, z) = height + CanyonWall(wx, wz);
         }
+}
+
+float Terrain::CanyonWall(float x, float z) const {
+    const TerrainSettings& s = settings_;
+    if (s.canyonWallMetres <= 0) return 0;
+    const float half = s.sizeMetres * 0.5f;
+    // The canyon winds gently along +Z; its walls stand where the ground is far enough from the axis.
+    const float axis = half + std::sin(z / s.sizeMetres * 2 * pe::kPi) * s.sizeMetres * 0.05f;
+    const float across = std::abs(x - axis) / half;
+    const float rise = pe::Clamp01((across - s.canyonFloorShare) / 0.16f);
+    float wall = rise * rise * (3 - 2 * rise) * s.canyonWallMetres;
+    if (s.terraceMetres > 0) {
+        // Flat ledges with steep risers between them, as layered rock weathers.
+        const float steps = wall / s.terraceMetres, base = std::floor(steps), part = steps - base;
+        const float riser = pe::Clamp01((part - 0.55f) / 0.45f);
+        wall = (base + riser * riser * (3 - 2 * riser)) * s.terraceMetres;
+    }
+    // A little noise along the rim, so the cliffs do not run dead straight.
+    return wall * (0.85f + 0.3f * ValueNoise(x / 23.0f, z / 23.0f, s.seed + 11u));
 }
 
 float Terrain::HeightAt(float x, float z) const {
@@ -93,16 +112,18 @@ Vec3 Terrain::NormalAt(float x, float z) const {
 }
 
 Color Terrain::ColorAt(float x, float z, float height, const Vec3& normal) const {
+    const GroundColors& k = settings_.colors;
     const float slope = 1 - normal.y;  // 0 flat
     const float t = pe::Clamp01((height + settings_.heightMetres * 0.35f) / settings_.heightMetres);
-    // Patches of lighter and darker grass break up the even green.
+    // Patches of lighter and darker grass break up the even colour.
     float patch = ValueNoise(x / 11.0f, z / 11.0f, settings_.seed + 7u);
-    Color grass = pe::LerpColor(palette::kGrassDark, palette::kGrassLight, patch);
-    Color ground = pe::LerpColor(grass, palette::kGrassDry, t * t);
-    if (height < settings_.waterLevel + 0.6f) ground = palette::kSand;
-    Color dirt = palette::kDirt;
-    Color rock = palette::kRock;
-    Color c = pe::LerpColor(ground, dirt, pe::Clamp01((slope - 0.10f) * 8));
+    Color grass = pe::LerpColor(k.grassDark, k.grassLight, patch);
+    Color ground = pe::LerpColor(grass, k.grassDry, t * t);
+    if (height < settings_.waterLevel + 0.3f) ground = k.shore;
+    // Cliff faces show bands of rock a metre or two thick.
+    const float band = 0.5f + 0.5f * std::sin(height * 1.7f + ValueNoise(x / 9.0f, z / 9.0f, settings_.seed));
+    Color rock = pe::LerpColor(k.rock, k.strata, band);
+    Color c = pe::LerpColor(ground, k.dirt, pe::Clamp01((slope - 0.10f) * 8));
     return pe::LerpColor(c, rock, pe::Clamp01((slope - 0.28f) * 6));
 }
 

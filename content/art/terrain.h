@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/art/places.h"
 #include "engine/core/scene.h"
 #include "engine/physics/geometry.h"
 #include "engine/render/mesh.h"
@@ -17,8 +18,14 @@ struct TerrainSettings {
     float heightMetres = 18;   // relief of the hills
     float featureMetres = 90;  // size of the largest hills
     uint32_t seed = 1;
-    float flatRadiusMetres = 0;  // a level clearing this wide around the centre (a camp, a car park)
-    float waterLevel = -100;     // below this the ground is coloured as a shore
+    float flatRadiusMetres = 0;      // a level clearing this wide around the centre (a camp, a car park)
+    float clearingHeightMetres = 0;  // the clearing's height (above the water of a marsh)
+    float waterLevel = -100;         // below this the ground is coloured as a shore
+    GroundColors colors;
+    // Canyon walls along both sides of a winding axis through the centre (see PlaceLook); 0: none.
+    float canyonWallMetres = 0;
+    float canyonFloorShare = 0.8f;
+    float terraceMetres = 0;
 };
 
 class Terrain {
@@ -39,6 +46,7 @@ class Terrain {
 
   private:
     pe::Color ColorAt(float x, float z, float height, const pe::Vec3& normal) const;
+    float CanyonWall(float x, float z) const;
     TerrainSettings settings_;
     pe::HeightField field_;
 };

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/achievements/achievements.h"
+#include "content/art/title_backdrop.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/bonus_panel.h"
@@ -75,6 +76,7 @@ MissionInfo& MissionDetails(pe::Scene& scene, pe::Object& panel, pe::Vec2 centre
 
 void BuildTitleMenuScene(pe::Scene& scene) {
     MenuFrame f = BuildMenuFrame(scene, "");
+    BuildTitleBackdrop(scene);
     NMenu& menu = *f.menu;
     pe::World& world = scene.world();
     pe::Object& tw = *f.templateWidget;
@@ -101,7 +103,6 @@ void BuildTitleMenuScene(pe::Scene& scene) {
     });
     menu.exitButton = &exit.object();
 
-    // The title's living backdrop goes here, behind the buttons (one call into content/art).
 
     if (world.platform().platform() == pe::RuntimePlatform::Android) {
         // The back key on the phone's title asks for the platform's exit procedure (its dialog).

@@ -7,12 +7,12 @@
 namespace content {
 
 namespace {
-// Fern Valley: soft hills and mixed forest; Red Canyon: steep, rocky and bare; Misty Marsh: low, dense and
-// foggy.
+// Fern Valley: soft green hills and mixed forest; Red Canyon: a red rock canyon floor between terraced
+// walls, bare but for boulders, scrub and a few pines; Misty Marsh: low, wet, dense and foggy.
 constexpr LocationLook kLocations[kHuntLocations] = {
-    {"Fern Valley", 11, 16, 110, 70, 40, 70, 6, 0.0045f},
-    {"Red Canyon", 23, 30, 40, 20, 110, 40, 8, 0.003f},
-    {"Misty Marsh", 37, 8, 90, 110, 30, 110, 10, 0.009f},
+    {"Fern Valley", 11, 16, 110, 70, 40, 70, 6, 0.0045f, &art::kMeadowPlace},
+    {"Red Canyon", 23, 12, 14, 0, 150, 50, 8, 0.003f, &art::kCanyonPlace},
+    {"Misty Marsh", 37, 8, 90, 110, 30, 110, 10, 0.012f, &art::kMarshPlace},
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/places.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/math.h"
@@ -76,6 +77,7 @@ struct LocationLook {
     int pines, broadleaves, rocks, bushes;
     int huntPointers;  // spawn points of the rifle hunt
     float fogDensity;
+    const art::PlaceLook* place = &art::kMeadowPlace;  // colours, canyon walls, water, sky
 };
 const LocationLook& Location(int index);
 

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "content/art/palette.h"
+#include "content/art/place_scenery.h"
 #include "content/art/primitives.h"
 #include "content/art/terrain.h"
 #include "content/art/vegetation.h"
 #include "content/art/vehicle.h"
 #include "content/player/player.h"
 #include "content/scenes/hunt_scenes.h"
+
+#include <algorithm>
 #include "content/sounds/sound_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/camera/camera.h"
@@ -114,11 +117,18 @@ Vec3 Ground::At(float x, float z) const {
     return Vec3(x, origin.y + terrain->HeightAt(x - origin.x, z - origin.z), z);
 }
 
+namespace {
+// The camp's clearing stands dry above a marsh's water.
+float ClearingHeight(const art::PlaceLook& place) { return std::max(0.0f, place.waterLevel + 0.45f); }
+}  // namespace
+
 Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres) {
     pe::World& world = scene.world();
+    const art::PlaceLook& place = *look.place;
     if (auto* renderer = world.Service<pe::Renderer>()) {
         renderer->settings = pe::RenderSettings{};
         renderer->settings.fogDensity = look.fogDensity;
+        art::ApplySky(place, renderer->settings);
     }
     // The valley's wind, under everything else: held by the pause screen, at the player's sound volume.
     pe::Object& ambience = scene.Create(names::kAmbience);
@@ -137,11 +147,18 @@ Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres)
     sun.AddComponent<pe::Light>();
 
     Ground g;
-    g.terrain = std::make_shared<const art::Terrain>(art::TerrainSettings{.sizeMetres = sizeMetres,
-                                                                          .cellMetres = 4,
-                                                                          .heightMetres = look.heightMetres,
-                                                                          .seed = look.seed,
-                                                                          .flatRadiusMetres = 24});
+    g.terrain = std::make_shared<const art::Terrain>(
+        art::TerrainSettings{.sizeMetres = sizeMetres,
+                             .cellMetres = 4,
+                             .heightMetres = look.heightMetres,
+                             .seed = look.seed,
+                             .flatRadiusMetres = 24,
+                             .clearingHeightMetres = ClearingHeight(place),
+                             .waterLevel = place.waterLevel,
+                             .colors = place.ground,
+                             .canyonWallMetres = place.canyonWallMetres,
+                             .canyonFloorShare = place.canyonFloorShare,
+                             .terraceMetres = place.terraceMetres});
     g.origin = Vec3(-sizeMetres / 2, 0, -sizeMetres / 2);
     pe::Object& terrain = art::SpawnTerrain(scene, *g.terrain, g.origin);
     terrain.tag = "ground";
@@ -157,7 +174,8 @@ Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres)
         pines.meshes.push_back(art::Share(art::Tree(art::TreeKind::Pine, look.seed * 10 + i)));
         broadleaves.meshes.push_back(
             art::Share(art::Tree(art::TreeKind::Broadleaf, look.seed * 10 + 3 + i, 8)));
-        rocks.meshes.push_back(art::Share(art::Rock(look.seed * 10 + 6 + i, 1.6f)));
+        rocks.meshes.push_back(
+            art::Share(art::Tinted(art::Rock(look.seed * 10 + 6 + i, 1.6f), place.rockTint)));
         bushes.meshes.push_back(art::Share(art::Bush(look.seed * 10 + 9 + i)));
     }
     const pe::Vec2 centre(sizeMetres / 2, sizeMetres / 2);
@@ -173,6 +191,7 @@ Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres)
            .clearCentre = centre});
     Plant(scene, props, g, bushes,
           {.count = look.bushes, .seed = look.seed + 4, .keepClearRadius = 14, .clearCentre = centre});
+    art::AddWater(scene, place, *g.terrain, g.origin);
     return g;
 }
 

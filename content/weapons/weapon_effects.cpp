@@ -14,13 +14,15 @@ pe::TemplateRef MuzzleFlash() {
     static const pe::TemplateRef t = pe::MakeTemplate("MuzzleFlash", [](pe::Object& root) {
         root.layer = kWeaponLayer;
         auto& p = root.AddComponent<pe::ParticleSystem>();
-        p.duration = 0.05f;
-        p.burstCount = 12;
-        p.lifetimeSeconds = 0.07f;
-        p.startSpeed = 3;
-        p.coneAngleDegrees = 18;
-        p.startSize = 0.06f;
-        p.endSizeFactor = 2.5f;
+        // Large and bright enough to read in the two or three frames it lasts, also at the edge of the
+        // view where the recoil throws the muzzle.
+        p.duration = 0.04f;
+        p.burstCount = 18;
+        p.lifetimeSeconds = 0.1f;
+        p.startSpeed = 2.5f;
+        p.coneAngleDegrees = 22;
+        p.startSize = 0.13f;
+        p.endSizeFactor = 2.2f;
         p.gravity = pe::Vec3(0);
         p.startColor = pe::Color(1, 0.85f, 0.45f, 1);
         p.endColor = pe::Color(1, 0.4f, 0.1f, 0);

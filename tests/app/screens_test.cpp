@@ -102,7 +102,9 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         EXPECT_GT(p.Share(480, 290, 800, 350, ButtonBrown), 0.5) << "the play button";
         EXPECT_GT(p.Share(480, 390, 800, 440, ButtonBrown), 0.5) << "the settings button";
         EXPECT_GT(p.Share(390, 100, 890, 155, TitleYellow), 0.15) << "the title's letters";
-        EXPECT_GT(p.Share(0, 610, 1280, 720, PanelDark), 0.95) << "the dark backdrop below the buttons";
+        // Behind the buttons lies the living valley: green ground under the veil, no flat dark field.
+        EXPECT_GT(p.Share(0, 610, 1280, 720, [](Rgb c) { return c.g > c.r && c.g > c.b && c.g > 0.2f; }), 0.8)
+            << "the valley's ground below the buttons";
     }
     for (const char* panel : {"selection_location.png", "selection_mission.png", "selection_weapon.png"}) {
         SCOPED_TRACE(panel);
