@@ -1,5 +1,7 @@
 #include "app/bot/zombies.h"
 
+#include "app/bot/menu_walk.h"
+
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -74,15 +76,15 @@ bool ZombieAutoplay::Click(const char* objectName) {
     return true;
 }
 
-// The title menu's Play, then the mission panel: step to the survival location and to the level, start.
+// The title and the selection screen, as a player goes through them: the survival location, the level, the
+// weapon in hand.
 void ZombieAutoplay::Menus() {
     if (frames_ < waitUntilFrame_) return;
-    const std::string& scene = world_.activeScene().name();
-    if (scene == "menu") {
+    // The title knows no mission table yet: its Play leads to the screen that does.
+    if (world_.activeScene().name() == "menu") {
         Click("PlayButton");
         return;
     }
-    if (scene != "MainMenu") return;
     if (location_ < 0) {
         const VnLevelInfo* table = VnLevelInfo::instance.Get();
         if (!table) return;
@@ -93,14 +95,9 @@ void ZombieAutoplay::Menus() {
             }
         if (location_ < 0 || levels_ == 0) return Finish(false, "the mission table has no zombie level");
     }
-    if (!world_.Find("SelectLevelPanel"))
-        Click("PlayButton");
-    else if (VnGameSetting::Map() != location_)
-        Click("NextLocationButton");
-    else if (VnGameSetting::ThisLevel() != level_)
-        Click(VnGameSetting::ThisLevel() < level_ ? "NextMissionButton" : "PrevMissionButton");
-    else
-        Click("StartHuntButton");
+    MenuWalk walk(world_, *input_, {.location = location_, .mission = level_, .weapon = VnGameSetting::Gun()});
+    if (walk.Step()) waitUntilFrame_ = frames_ + kMenuPauseFrames;
+    if (!walk.stuck().empty()) Finish(false, walk.stuck());
 }
 
 ZombieControl* ZombieAutoplay::ChooseTarget() {
