@@ -4,6 +4,7 @@
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
+#include "content/menus/settings_panel.h"
 #include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
@@ -100,6 +101,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     menu.musicDisabledButton = &Switch(scene, panel, "MusicDisabledButton", {120, -60}, "[off]", menu,
                                        &NMenu::OnMusicDisabledButton_Click, *f.sound);
     menu.SettingsPanel = &panel;
+    BuildSettingsPanel(scene, panel, menu, *f.sound);
 
     pe::Label& loading = Text(scene, "LoadingLabel", tw, {0, -200}, {400, 44}, "[loading]", 28, true);
     loading.object().AddComponent<NULoadingLabel>().text = &loading;

@@ -69,13 +69,6 @@ pe::Image& Picture(pe::Scene& scene, const char* name, pe::Object& parent, const
     return image;
 }
 
-// The crosshair shapes' colours, in the order of the "aimColor" preference.
-const std::vector<pe::Color>& AimColors() {
-    static const std::vector<pe::Color> colors{
-        {1, 1, 1, 1}, {1, 0.25f, 0.2f, 1}, {0.35f, 1, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.9f, 1, 1}};
-    return colors;
-}
-
 // The crosshair parts' distances from the centre by weapon: at rest, spread while walking, kicked by a
 // shot (design units). Shotguns throw wide, the scoped rifle stays tight.
 VnAimControll::Aims PartsFor(const content::weapons::WeaponStats& gun,
@@ -147,7 +140,7 @@ void BuildAiming(pe::Scene& scene, pe::Object& user) {
     crosshair.newAim = &centre;
     for (const std::string& sprite : hud_art::AimSpriteNames())
         crosshair.aimSprite.push_back(scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + sprite));
-    crosshair.aimColor = AimColors();
+    crosshair.aimColor = hud_art::AimColors();
     for (const auto& gun : guns) {
         vnScope.enable.enableScope.push_back(gun.scope);
         crosshair.aims.push_back(PartsFor(gun, parts));

@@ -3,6 +3,7 @@
 #include "content/art/icons.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/settings_panel.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/music_library.h"
 #include "content/sounds/sound_library.h"
@@ -89,6 +90,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
     AddMusicPlayer(scene);
+    AddStoredGraphics(scene, true);
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, kValleyMetres);
     hunt_kit::AddWaypoints(scene, ground, 12, 62);

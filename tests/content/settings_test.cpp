@@ -1,0 +1,124 @@
+// The settings screen as shipped in the menus: it opens on the stored choices, applies and stores each
+// one at once, offers every display mode (one option per text), keeps a chosen mode and full screen
+// across a restart, asks before restoring the defaults, and hides the display rows on a phone.
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/core/platform.h"
+#include "engine/core/prefs.h"
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/core/prefs_helper.h"
+#include "game/core/user_settings.h"
+#include "game/settings/graphic_settings.h"
+#include "tests/support/harness.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+struct SettingsRun {
+    // From the run's first scene, as a player starts, on to the title menu.
+    explicit SettingsRun(const std::filesystem::path& dataDir)
+        : h({.dataDir = dataDir, .startScene = "loading"}) {
+        h.StepSeconds(2);
+        std::string why;
+        EXPECT_TRUE(h.Click("SettingsButton", &why)) << why;
+        h.Step(2);
+    }
+    GraphicSettings& Screen() {
+        auto* s = h.world().FindObjectOfType<GraphicSettings>(true);
+        EXPECT_TRUE(s);
+        return *s;
+    }
+    pe::Object* Named(const char* name) { return h.world().activeScene().Find(name); }
+    support::Harness h;
+};
+
+TEST(GraphicSettings, OffersEachModeOnceAndAChosenModeAndFullScreenSurviveARestart) {
+    support::TempDir dir;
+    {
+        SettingsRun run(dir.path());
+        GraphicSettings& s = run.Screen();
+        // The headless display reports 1920 x 1080 at two rates and one mode without a rate.
+        EXPECT_EQ(s.dropOptions,
+                  (std::vector<std::string>{"1280 x 720 60Hz", "1600 x 900 60Hz", "1920 x 1080 60Hz",
+                                            "1920 x 1080 144Hz", "2560 x 1440"}));
+        EXPECT_EQ(s.res, 0) << "the desktop's mode is chosen";
+        EXPECT_EQ(pe::Prefs::Main().GetInt("quality", -1), 2) << "no stored quality: level 2, stored";
+        s.resolutionDrop->SetValue(3);
+        s.FullScreen();
+        EXPECT_EQ(run.h.platform().screenWidth(), 1920);
+        EXPECT_TRUE(run.h.platform().fullScreen());
+        s.ChangeQuality(0);
+        EXPECT_EQ(run.h.platform().qualityLevel(), 0);
+        EXPECT_EQ(run.h.world().Service<pe::Renderer>()->quality.drawDistanceMetres,
+                  pe::QualityPreset(0).drawDistanceMetres);
+    }
+    SettingsRun next(dir.path());
+    EXPECT_EQ(next.h.platform().screenWidth(), 1920);
+    EXPECT_EQ(next.h.platform().screenHeight(), 1080);
+    EXPECT_TRUE(next.h.platform().fullScreen());
+    EXPECT_EQ(next.h.platform().qualityLevel(), 0);
+    GraphicSettings& s = next.Screen();
+    EXPECT_EQ(s.res, 2) << "the stored size, at its first rate";
+    EXPECT_EQ(s.qualityDrop->value(), 0);
+}
+
+TEST(GraphicSettings, OpensOnTheStoredSwitchesAndRestoresDefaultsOnlyWhenAsked) {
+    support::TempDir dir;
+    {
+        support::Harness first({.dataDir = dir.path()});
+        PrefsHelper::SetBool("isInvertedMouse", true);
+        pe::Prefs::Main().SetInt("aimImage", 2);
+        pe::Prefs::Main().SetFloat("Sensivity", 2.5f);
+    }
+    SettingsRun run(dir.path());
+    GraphicSettings& s = run.Screen();
+    EXPECT_TRUE(s.isInverted);
+    EXPECT_TRUE(s.toggleImage->activeSelf()) << "the switch shows the stored value";
+    EXPECT_FALSE(s.slowMotionImage->activeSelf());
+    EXPECT_TRUE(s.aimFrame[2]->activeSelf());
+    EXPECT_FALSE(s.aimFrame[0]->activeSelf());
+    EXPECT_NEAR(s.sensivitySlider->value(), 2.5f, 1e-4);
+
+    s.ChangeAimColor(3);
+    EXPECT_TRUE(s.aimColorFrame[3]->activeSelf()) << "a choice shows at once";
+    EXPECT_EQ(s.aimPreview->color, s.aimColor[3]);
+    s.ChangeAimColor(99);
+    EXPECT_EQ(pe::Prefs::Main().GetInt("aimColor"), 3) << "a colour that is not offered is refused";
+
+    UserSettings::SetMusicVolume(0.9f);
+    s.AskReset();
+    EXPECT_TRUE(s.resetQuestion->activeSelf());
+    s.CancelReset();
+    EXPECT_NEAR(UserSettings::MusicVolume(), 0.9f, 1e-4);
+    s.AskReset();
+    s.Reset();
+    EXPECT_FALSE(s.resetQuestion->activeSelf());
+    EXPECT_NEAR(UserSettings::MusicVolume(), 0.5f, 1e-4);
+    EXPECT_NEAR(pe::Prefs::Main().GetFloat("Sensivity"), 1.0f, 1e-4);
+    EXPECT_TRUE(PrefsHelper::GetBool("isInvertedMouse")) << "inverted look stays as chosen";
+    EXPECT_EQ(pe::Prefs::Main().GetInt("aimImage"), 2);
+    EXPECT_EQ(pe::Prefs::Main().GetInt("aimColor"), 3);
+    EXPECT_EQ(pe::Prefs::Main().GetInt("quality"), 2);
+}
+
+TEST(GraphicSettings, APhoneHidesTheDisplayRows) {
+    support::Harness h({.startScene = ""});
+    h.headless()->SetPlatform(pe::RuntimePlatform::Android);
+    h.LoadScene("menu");
+    h.StepSeconds(1);
+    std::string why;
+    ASSERT_TRUE(h.Click("SettingsButton", &why)) << why;
+    h.Step(2);
+    auto* row = h.world().activeScene().Find("ResolutionRow");
+    auto* s = h.world().FindObjectOfType<GraphicSettings>(true);
+    ASSERT_TRUE(s);
+    EXPECT_FALSE(s->desktopOnly[0]->activeSelf());
+    EXPECT_EQ(row, nullptr);
+}
+
+}  // namespace
