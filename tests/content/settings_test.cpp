@@ -14,6 +14,7 @@
 #include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
 #include "game/settings/graphic_settings.h"
+#include "game/settings/vegetation_detail.h"
 #include "tests/support/harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -119,6 +120,34 @@ TEST(GraphicSettings, APhoneHidesTheDisplayRows) {
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->desktopOnly[0]->activeSelf());
     EXPECT_EQ(row, nullptr);
+}
+
+// The hunt reads the stored quality: the lowest level draws less far and thins the undergrowth, the
+// highest draws all of it.
+TEST(GraphicSettings, TheHuntFollowsTheStoredQuality) {
+    support::TempDir dir;
+    int shownLow = 0, total = 0;
+    for (int level : {0, 5}) {
+        {
+            support::Harness store({.dataDir = dir.path()});
+            pe::Prefs::Main().SetInt("quality", level);
+        }
+        support::Harness h({.dataDir = dir.path(), .startScene = "Location1_Mission"});
+        h.Step(3);
+        auto* renderer = h.world().Service<pe::Renderer>();
+        auto* undergrowth = h.world().FindObjectOfType<VegetationDetail>();
+        ASSERT_TRUE(renderer && undergrowth);
+        EXPECT_EQ(renderer->quality.drawDistanceMetres, pe::QualityPreset(level).drawDistanceMetres);
+        ASSERT_GT(undergrowth->total(), 10);
+        if (level == 0) {
+            shownLow = undergrowth->shown();
+            total = undergrowth->total();
+        } else {
+            EXPECT_EQ(undergrowth->shown(), undergrowth->total());
+        }
+    }
+    EXPECT_LT(shownLow, total * 0.5) << "the lowest level keeps about a quarter";
+    EXPECT_GT(shownLow, 0);
 }
 
 }  // namespace
