@@ -53,15 +53,8 @@ Demo* Shared() {
     return demo;
 }
 
-void DemoFrame(benchmark::State& state) {
-    pe::Log::SetQuiet(true);
-    Demo* shared = Shared();
-    if (!shared) {
-        state.SkipWithError("no offscreen GL window");
-        return;
-    }
-    Demo& demo = *shared;
-    demo.renderer->drawInterface = state.range(0) != 0;
+// A few frames to settle, then the timed ones: frames a second, and what the last one drew.
+void TimeFrames(Demo& demo, benchmark::State& state) {
     for (int i = 0; i < 10; ++i) demo.world->Frame(1.0 / 60);
     for (auto _ : state) demo.world->Frame(1.0 / 60);
     const pe::RenderStats& s = demo.renderer->stats();
@@ -69,6 +62,17 @@ void DemoFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
+}
+
+void DemoFrame(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    Demo* shared = Shared();
+    if (!shared) {
+        state.SkipWithError("no offscreen GL window");
+        return;
+    }
+    shared->renderer->drawInterface = state.range(0) != 0;
+    TimeFrames(*shared, state);
     state.SetLabel(state.range(0) ? "with interface" : "without interface");
 }
 // Real time: the rasteriser's threads do most of the work, not this one.
@@ -83,18 +87,11 @@ void DemoQuality(benchmark::State& state) {
         state.SkipWithError("no offscreen GL window");
         return;
     }
-    Demo& demo = *shared;
-    demo.renderer->drawInterface = true;
-    demo.renderer->quality = pe::QualityPreset(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 10; ++i) demo.world->Frame(1.0 / 60);
-    for (auto _ : state) demo.world->Frame(1.0 / 60);
-    const pe::RenderStats& s = demo.renderer->stats();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = s.drawCalls;
-    state.counters["triangles"] = s.triangles;
+    shared->renderer->drawInterface = true;
+    shared->renderer->quality = pe::QualityPreset(static_cast<int>(state.range(0)));
+    TimeFrames(*shared, state);
     state.SetLabel(pe::Platform::QualityNames()[static_cast<std::size_t>(state.range(0))]);
-    demo.renderer->quality = {};
+    shared->renderer->quality = {};
 }
 BENCHMARK(DemoQuality)->Arg(0)->Arg(5)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
