@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/menus/n_menu.h"
+#include "game/settings/game_setting_panel.h"
 #include "game/settings/graphic_settings.h"
 #include "game/settings/hide_while_shown.h"
 #include "game/settings/stored_graphics.h"
@@ -204,6 +205,36 @@ void BuildSettingsPanel(pe::Scene& scene, pe::Object& panel, NMenu& menu, SoundP
 
 void AddStoredGraphics(pe::Scene& scene, bool qualityOnly) {
     scene.Create("StoredGraphics").AddComponent<StoredGraphics>().qualityOnly = qualityOnly;
+}
+
+void AddGameSettingPanel(pe::Scene& scene, pe::Object& pausePanel) {
+    pe::Object& panel = Panel(scene, "SoundSettingsPanel", pausePanel, {410, 0}, {340, 200}).object();
+    auto& settings = panel.AddComponent<GameSettingPanel>();
+    struct Row {
+        const char* name;
+        const char* caption;
+        float y;
+        pe::Ref<pe::Slider>* slider;
+        pe::Ref<pe::Object>*on, *off;
+        void (GameSettingPanel::*click)();
+    };
+    for (Row row : {Row{"Sound", "[sound]", 45, &settings.Sound, &settings.SoundEnable,
+                        &settings.SoundDisable, &GameSettingPanel::SoundButtonClick},
+                    Row{"Music", "[music]", -45, &settings.Music, &settings.MusicEnable,
+                        &settings.MusicDisable, &GameSettingPanel::MusicButtonClick}}) {
+        Text(scene, std::string(row.name) + "Caption", panel, {-100, row.y + 22}, {120, 32}, row.caption, 22,
+             true);
+        pe::Slider& slider = Bar(scene, panel, std::string(row.name) + "Slider", {-40, row.y - 14}, 0, 1);
+        slider.object().GetComponent<pe::Widget>()->sizeDelta = {200, 18};
+        *row.slider = &slider;
+        pe::Button& mute =
+            Button(scene, std::string(row.name) + "MuteButton", panel, {120, row.y}, {80, 48}, "", 20);
+        mute.onClick.Add(&settings, row.click);
+        pe::Label& on = Text(scene, "On", mute.object(), {0, 0}, {76, 40}, "[on]", 20, true);
+        pe::Label& off = Text(scene, "Off", mute.object(), {0, 0}, {76, 40}, "[off]", 20, true);
+        *row.on = &on.object();
+        *row.off = &off.object();
+    }
 }
 
 }  // namespace content

@@ -15,6 +15,9 @@ namespace content {
 // laid out anew.
 void BuildSettingsPanel(pe::Scene& scene, pe::Object& panel, NMenu& menu, SoundPlayer& sound);
 
+// The in-game menu's sound and music panel (GameSettingPanel), beside the pause panel and shown with it.
+void AddGameSettingPanel(pe::Scene& scene, pe::Object& pausePanel);
+
 // Applies the stored graphics choices when the scene starts: all of them in the run's first scene
 // (`qualityOnly` false), the quality level in a hunt.
 void AddStoredGraphics(pe::Scene& scene, bool qualityOnly);

@@ -6,6 +6,7 @@
 
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/settings_panel.h"
 #include "content/player/developer_tools.h"
 #include "content/player/player.h"
 #include "content/scenes/hud_art.h"
@@ -273,6 +274,7 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitle) {
                &NGameMenu::OnRestartButton_Click);
     menu.pausePanel = &pausePanel.object();
     AddMissionParams(scene, pausePanel.object());
+    AddGameSettingPanel(scene, pausePanel.object());
 
     pe::Image& winPanel = kit::Panel(scene, names::kWinPanel, menuLayer, Vec2(0, 60), Vec2(520, 340));
     kit::Text(scene, "Title", winPanel.object(), Vec2(0, 120), Vec2(480, 60), winTitle, 44).color =

@@ -44,8 +44,7 @@ class VolumeBar : public pe::Component {
     bool showing_ = false;  // the bar is being set by code, not moved by the user
 };
 
-// The main menu's settings bars, and the hunt menu screens' sliders: the same behaviour under the names
-// the screens know them by.
+// The settings panel's two bars.
 class SoundVolumeBar : public VolumeBar {
   public:
     SoundVolumeBar() : VolumeBar(Channel::Sound) {}
@@ -55,14 +54,4 @@ class MusicVolumeBar : public VolumeBar {
   public:
     MusicVolumeBar() : VolumeBar(Channel::Music) {}
     std::string TypeName() const override { return "MusicVolumeBar"; }
-};
-class VnSoundValueBar : public VolumeBar {
-  public:
-    VnSoundValueBar() : VolumeBar(Channel::Sound) {}
-    std::string TypeName() const override { return "VnSoundValueBar"; }
-};
-class VnMusicValueBar : public VolumeBar {
-  public:
-    VnMusicValueBar() : VolumeBar(Channel::Music) {}
-    std::string TypeName() const override { return "VnMusicValueBar"; }
 };

@@ -7,14 +7,17 @@
 #include "engine/core/platform.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
+#include "engine/input/keys.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "game/core/prefs_helper.h"
 #include "game/core/user_settings.h"
+#include "game/settings/game_setting_panel.h"
 #include "game/settings/graphic_settings.h"
 #include "game/settings/vegetation_detail.h"
+#include "game/settings/volume_bars.h"
 #include "tests/support/harness.h"
 #include "tests/support/temp_dir.h"
 
@@ -148,6 +151,40 @@ TEST(GraphicSettings, TheHuntFollowsTheStoredQuality) {
     }
     EXPECT_LT(shownLow, total * 0.5) << "the lowest level keeps about a quarter";
     EXPECT_GT(shownLow, 0);
+}
+
+// The menu's music bar and the pause screen's mute button keep a volume of 0 and the switch together, and
+// the volume chosen comes back when music is turned on again.
+TEST(VolumeControls, ZeroIsTheSwitchOffAndTheVolumeComesBack) {
+    support::TempDir dir;
+    SettingsRun run(dir.path());
+    auto* bar = run.h.world().FindObjectOfType<MusicVolumeBar>();
+    ASSERT_TRUE(bar && bar->bar);
+    bar->bar->SetValue(0.7f);
+    EXPECT_NEAR(UserSettings::MusicVolume(), 0.7f, 1e-4);
+    UserSettings::SetMusicEnabled(false);
+    EXPECT_EQ(bar->bar->value(), 0.0f) << "the switch off empties the bar";
+    UserSettings::SetMusicEnabled(true);
+    EXPECT_NEAR(bar->bar->value(), 0.7f, 1e-4);
+    bar->bar->SetValue(0);
+    EXPECT_FALSE(UserSettings::MusicEnabled()) << "dragged to 0: the switch turns off";
+    EXPECT_TRUE(run.Named("MusicDisabledButton")) << "and the menu's switch shows it";
+    bar->bar->SetValue(0.4f);
+    EXPECT_TRUE(UserSettings::MusicEnabled());
+
+    ASSERT_TRUE(run.h.LoadScene("Location1_Mission"));
+    run.h.Step(2);
+    run.h.PressKey(pe::Key::Escape);  // the pause screen, with the panel
+    run.h.Step(2);
+    auto* panel = run.h.world().FindObjectOfType<GameSettingPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->Music->value(), 0.4f, 1e-4);
+    panel->MusicButtonClick();
+    EXPECT_FALSE(UserSettings::MusicEnabled());
+    EXPECT_EQ(panel->Music->value(), 0.0f);
+    panel->MusicButtonClick();
+    EXPECT_TRUE(UserSettings::MusicEnabled());
+    EXPECT_NEAR(panel->Music->value(), 0.4f, 1e-4) << "unmuting restores the slider";
 }
 
 }  // namespace
