@@ -180,7 +180,7 @@ void BuildSettingsPanel(pe::Scene& scene, pe::Object& panel, NMenu& menu, SoundP
 
     Caption(scene, graphics, "SensitivityCaption", kRight, 30, "[sensitivity]");
     settings.sensivitySlider = &Bar(scene, graphics, "SensitivitySlider", {kRight + 130, 30}, 0.1f, 3);
-    settings.sensivitySlider->onValueChanged.Add([&settings](float) { settings.ChangeSensivity(); });
+    settings.sensivitySlider->onValueChanged.Add(&settings, &GraphicSettings::OnSensivityMoved);
     Caption(scene, graphics, "InvertedCaption", kRight, -40, "[inverted_look]");
     settings.toggleImage = &Toggle(scene, graphics, "InvertedToggle", {kRight + 70, -40}, settings,
                                    &GraphicSettings::InversingMouse, sound);

@@ -19,8 +19,8 @@ void GameSettingPanel::OnStart() {
     if (UserSettings::MusicVolume() > 0) prevValueMus = UserSettings::MusicVolume();
     if (UserSettings::SoundVolume() > 0) prevValueSound = UserSettings::SoundVolume();
     ShowLooks();
-    if (Music) Music->onValueChanged.Add([this](float) { SetMusicVolume(); });
-    if (Sound) Sound->onValueChanged.Add([this](float) { SetSoundVolume(); });
+    if (Music) Music->onValueChanged.Add(this, &GameSettingPanel::OnMusicMoved);
+    if (Sound) Sound->onValueChanged.Add(this, &GameSettingPanel::OnSoundMoved);
 }
 
 void GameSettingPanel::ShowLooks() {

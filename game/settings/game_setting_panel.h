@@ -26,5 +26,7 @@ class GameSettingPanel : public pe::Component {
     std::string TypeName() const override { return "GameSettingPanel"; }
 
   private:
+    void OnMusicMoved(float) { SetMusicVolume(); }
+    void OnSoundMoved(float) { SetSoundVolume(); }
     void ShowLooks();
 };

@@ -83,6 +83,8 @@ class GraphicSettings : public pe::Component {
     void TakeAimImage(int num);
     void ChangeAimColor(int num);
     void ChangeSensivity();
+    // The sensitivity slider's listener.
+    void OnSensivityMoved(float) { ChangeSensivity(); }
     void InversingMouse();
     void SlowMotion();
     // Asks first: shows the question that says what a reset puts back.

@@ -43,7 +43,7 @@ void VolumeBar::OnStart() {
     // A switch left off shows an empty bar, whatever volume is stored.
     if (!Enabled() && Volume() > 0) prevValue = Volume();
     ShowVolume();
-    bar->onValueChanged.Add([this](float) { OnValueChange(); });
+    bar->onValueChanged.Add(this, &VolumeBar::OnBarMoved);
 }
 
 void VolumeBar::ShowVolume() {

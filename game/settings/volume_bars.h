@@ -33,6 +33,7 @@ class VolumeBar : public pe::Component {
     void OnDestroy() override;
 
   private:
+    void OnBarMoved(float) { OnValueChange(); }
     bool Enabled() const;
     float Volume() const;
     void SetVolume(float value) const;
