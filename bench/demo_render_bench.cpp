@@ -10,6 +10,7 @@
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/quality.h"
 #include "engine/ui/ui_system.h"
 
 namespace {
@@ -52,15 +53,8 @@ Demo* Shared() {
     return demo;
 }
 
-void DemoFrame(benchmark::State& state) {
-    pe::Log::SetQuiet(true);
-    Demo* shared = Shared();
-    if (!shared) {
-        state.SkipWithError("no offscreen GL window");
-        return;
-    }
-    Demo& demo = *shared;
-    demo.renderer->drawInterface = state.range(0) != 0;
+// A few frames to settle, then the timed ones: frames a second, and what the last one drew.
+void TimeFrames(Demo& demo, benchmark::State& state) {
     for (int i = 0; i < 10; ++i) demo.world->Frame(1.0 / 60);
     for (auto _ : state) demo.world->Frame(1.0 / 60);
     const pe::RenderStats& s = demo.renderer->stats();
@@ -68,10 +62,38 @@ void DemoFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls"] = s.drawCalls;
     state.counters["triangles"] = s.triangles;
+}
+
+void DemoFrame(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    Demo* shared = Shared();
+    if (!shared) {
+        state.SkipWithError("no offscreen GL window");
+        return;
+    }
+    shared->renderer->drawInterface = state.range(0) != 0;
+    TimeFrames(*shared, state);
     state.SetLabel(state.range(0) ? "with interface" : "without interface");
 }
 // Real time: the rasteriser's threads do most of the work, not this one.
 BENCHMARK(DemoFrame)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same frames at the lowest and the highest quality level (the interface drawn): what the levels'
+// draw distance and fog save.
+void DemoQuality(benchmark::State& state) {
+    pe::Log::SetQuiet(true);
+    Demo* shared = Shared();
+    if (!shared) {
+        state.SkipWithError("no offscreen GL window");
+        return;
+    }
+    shared->renderer->drawInterface = true;
+    shared->renderer->quality = pe::QualityPreset(static_cast<int>(state.range(0)));
+    TimeFrames(*shared, state);
+    state.SetLabel(pe::Platform::QualityNames()[static_cast<std::size_t>(state.range(0))]);
+    shared->renderer->quality = {};
+}
+BENCHMARK(DemoQuality)->Arg(0)->Arg(5)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
+#include "content/menus/settings_panel.h"
 #include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -80,6 +81,7 @@ void BuildLoadingScene(pe::Scene& scene) {
     // The first scene of every run: the file store is saved from here on (the listener keeps itself).
     scene.Create("FileStoreSaveListener").AddComponent<FileStoreSaveListener>();
     AddMusicPlayer(scene);
+    AddStoredGraphics(scene, false);
 
     pe::Object& ui = scene.Create("LoadingUI");
     Root(ui);

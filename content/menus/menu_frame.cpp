@@ -2,6 +2,7 @@
 
 #include "content/achievements/achievements.h"
 #include "content/menus/offer_cards.h"
+#include "content/menus/settings_panel.h"
 #include "content/sounds/music_library.h"
 
 #include "content/menus/menu_kit.h"
@@ -88,6 +89,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     menu.musicDisabledButton = &Switch(scene, panel, "MusicDisabledButton", {120, -60}, "[off]", menu,
                                        &NMenu::OnMusicDisabledButton_Click, *f.sound);
     menu.SettingsPanel = &panel;
+    BuildSettingsPanel(scene, panel, menu, *f.sound);
 
     pe::Label& loading = Text(scene, "LoadingLabel", tw, {0, -200}, {400, 44}, "[loading]", 28, true);
     loading.object().AddComponent<NULoadingLabel>().text = &loading;

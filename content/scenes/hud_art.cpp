@@ -184,6 +184,12 @@ void RegisterPair(pe::Resources& resources, const std::string& name,
 
 }  // namespace
 
+const std::vector<pe::Color>& AimColors() {
+    static const std::vector<pe::Color> colors{
+        {1, 1, 1, 1}, {1, 0.25f, 0.2f, 1}, {0.35f, 1, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.9f, 1, 1}};
+    return colors;
+}
+
 const std::vector<std::string>& AimSpriteNames() {
     static const std::vector<std::string> names{"AimDot", "AimCross", "AimCircle"};
     return names;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/math.h"
+
 namespace pe {
 class Resources;
 }
@@ -19,6 +21,8 @@ inline constexpr const char* kCooldownRing = "CooldownRing";
 
 // The crosshair shapes in the order of the "aimImage" preference.
 const std::vector<std::string>& AimSpriteNames();
+// The crosshair's colours in the order of the "aimColor" preference.
+const std::vector<pe::Color>& AimColors();
 
 // Registers every sprite above (made on first load); registering twice does nothing more.
 void RegisterHudArt(pe::Resources& resources);

@@ -6,6 +6,7 @@
 
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/settings_panel.h"
 #include "content/player/developer_tools.h"
 #include "content/player/player.h"
 #include "content/scenes/bow_wiring.h"
@@ -72,13 +73,6 @@ pe::Image& Picture(pe::Scene& scene, const char* name, pe::Object& parent, const
     image.raycastTarget = false;
     image.Place(Vec2(0.5f), Vec2(0), size);
     return image;
-}
-
-// The crosshair shapes' colours, in the order of the "aimColor" preference.
-const std::vector<pe::Color>& AimColors() {
-    static const std::vector<pe::Color> colors{
-        {1, 1, 1, 1}, {1, 0.25f, 0.2f, 1}, {0.35f, 1, 0.35f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.9f, 1, 1}};
-    return colors;
 }
 
 // The crosshair parts' distances from the centre by weapon: at rest, spread while walking, kicked by a
@@ -153,7 +147,7 @@ void BuildAiming(pe::Scene& scene, pe::Object& user) {
     crosshair.newAim = &centre;
     for (const std::string& sprite : hud_art::AimSpriteNames())
         crosshair.aimSprite.push_back(scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + sprite));
-    crosshair.aimColor = AimColors();
+    crosshair.aimColor = hud_art::AimColors();
     for (const auto& gun : guns) {
         vnScope.enable.enableScope.push_back(gun.scope);
         crosshair.aims.push_back(PartsFor(gun, parts));
@@ -268,7 +262,10 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
     ui.timeOver = panels.timeOver;
     ui.screen = panels.screen;
     panels.screen->pauseButton = &pause.object();
-    if (pe::Object* pausePanel = menu.pausePanel.Get()) AddMissionParams(scene, *pausePanel);
+    if (pe::Object* pausePanel = menu.pausePanel.Get()) {
+        AddMissionParams(scene, *pausePanel);
+        AddGameSettingPanel(scene, *pausePanel);
+    }
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();
 

@@ -4,6 +4,7 @@
 #include "content/art/icons.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/settings_panel.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/scenes/tutorial_scene.h"
 #include "content/sounds/music_library.h"
@@ -57,6 +58,7 @@ hunt_kit::Interface BuildHunt(pe::Scene& scene, const LocationLook& look, const 
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
     AddMusicPlayer(scene);
+    AddStoredGraphics(scene, true);
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, layout.valleyMetres);
     hunt_kit::AddWaypoints(scene, ground, layout.waypoints, layout.outerRadius * 0.9f);

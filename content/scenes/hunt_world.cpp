@@ -30,6 +30,7 @@
 #include "game/level/load_template.h"
 #include "game/level/start_point.h"
 #include "game/level/vn_points.h"
+#include "game/settings/vegetation_detail.h"
 
 namespace content {
 
@@ -97,7 +98,10 @@ void Plant(pe::Scene& scene, pe::Object& root, const Ground& ground, const PropK
         r.mesh = kind.meshes[static_cast<std::size_t>(i) % kind.meshes.size()];
         r.material = art::palette::VertexColored();
         r.isStatic = true;
-        if (!kind.blocks) return;
+        if (!kind.blocks) {
+            o.tag = VegetationDetail::kDetailTag;  // thinned at the lower quality levels
+            return;
+        }
         auto& collider = o.AddComponent<pe::CapsuleCollider>();
         collider.SetRadius(kind.radius);
         collider.SetHeight(std::max(kind.height, 2 * kind.radius));
@@ -168,6 +172,7 @@ Ground BuildValley(pe::Scene& scene, const LocationLook& look, float sizeMetres)
         field->samplesX, field->samplesZ, field->cellSizeX, field->cellSizeZ, field->heights);
 
     pe::Object& props = scene.Create("Props");
+    props.AddComponent<VegetationDetail>();
     PropKind pines{"Pine", {}, 0.35f, 9, true}, broadleaves{"Tree", {}, 0.45f, 8, true},
         rocks{"Rock", {}, 0.8f, 1.4f, true}, bushes{"Bush", {}, 0, 0, false};
     for (uint32_t i = 0; i < 3; ++i) {

@@ -7,6 +7,7 @@
 #include "content/scenes/exit_marker.h"
 #include "content/scenes/camp_backpack.h"
 #include "content/scenes/dog_wiring.h"
+#include "content/menus/settings_panel.h"
 #include "content/scenes/hunt_scenes.h"
 #include "content/sounds/music_library.h"
 #include "content/scenes/weather_wiring.h"
@@ -94,6 +95,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     // The mixer follows the user's sound switch and volumes.
     scene.Create("VolumeControll").AddComponent<VolumeControll>();
     AddMusicPlayer(scene);
+    AddStoredGraphics(scene, true);
 
     const hunt_kit::Ground ground = hunt_kit::BuildValley(scene, look, kValleyMetres);
     hunt_kit::AddWaypoints(scene, ground, 12, 62);

@@ -360,11 +360,6 @@ void SdlPlatform::SetFullScreen(bool on) {
     RefreshSize();
 }
 
-const std::vector<std::string>& SdlPlatform::QualityNames() {
-    static const std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
-    return names;
-}
-
 void SdlPlatform::SetQualityLevel(int level) {
     quality_ = std::clamp(level, 0, static_cast<int>(QualityNames().size()) - 1);
     if (!window_) return;  // applied when the window is attached

@@ -30,13 +30,6 @@ struct WindowOptions {
     bool gles = false;    // an OpenGL ES 3.0 context, as phones have
 };
 
-struct Resolution {
-    int width = 0;
-    int height = 0;
-    int refreshRate = 0;  // Hz; 0 when the display does not say
-    bool operator==(const Resolution&) const = default;
-};
-
 class SdlPlatform final : public Platform {
   public:
     // Opens the window and its GL context; nullptr (with one log line saying why) when there is no display
@@ -70,19 +63,18 @@ class SdlPlatform final : public Platform {
 
     // --- display
     // The display's modes, smallest first, each size and rate once.
-    std::vector<Resolution> resolutions() const;
+    std::vector<Resolution> resolutions() const override;
     // The desktop's mode on the window's display.
-    Resolution currentResolution() const;
+    Resolution currentResolution() const override;
     // Full screen covers the display at its desktop mode; windowed takes the given size.
-    void SetResolution(int width, int height, bool fullScreen);
-    bool fullScreen() const { return fullScreen_; }
-    void SetFullScreen(bool on);
+    void SetResolution(int width, int height, bool fullScreen) override;
+    bool fullScreen() const override { return fullScreen_; }
+    void SetFullScreen(bool on) override;
 
-    // --- quality levels: what the settings screen offers ("Very Low" ... "Ultra")
-    static const std::vector<std::string>& QualityNames();
-    int qualityLevel() const { return quality_; }
+    // --- quality levels (Platform::QualityNames)
+    int qualityLevel() const override { return quality_; }
     // Clamped to the list; level 0 also turns vsync off to spare a slow device.
-    void SetQualityLevel(int level);
+    void SetQualityLevel(int level) override;
 
     // --- the screen saver: kNeverSleep keeps the display awake (during play), else the system decides
     static constexpr int kNeverSleep = -1;

@@ -1,6 +1,8 @@
 #include "engine/core/platform.h"
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace pe {
 
@@ -69,5 +71,35 @@ Platform::Platform(PlatformOptions options, UserEnvironment environment)
     : productName_(std::move(options.productName)),
       environment_(std::move(environment)),
       language_(LanguageFromLocale(environment_.locale)) {}
+
+}  // namespace pe
+
+namespace pe {
+
+std::vector<Resolution> Platform::resolutions() const {
+    // A fixed set, with one size at two rates and one whose rate is unknown, as real displays report.
+    std::vector<Resolution> modes{
+        {1280, 720, 60}, {1600, 900, 60}, {1920, 1080, 60}, {1920, 1080, 144}, {2560, 1440, 0}};
+    const Resolution current = currentResolution();
+    if (std::find(modes.begin(), modes.end(), current) == modes.end()) modes.push_back(current);
+    std::sort(modes.begin(), modes.end(), [](const Resolution& a, const Resolution& b) {
+        return std::tie(a.width, a.height, a.refreshRate) < std::tie(b.width, b.height, b.refreshRate);
+    });
+    return modes;
+}
+
+void Platform::SetResolution(int width, int height, bool fullScreen) {
+    if (width > 0 && height > 0) SetScreenSize(width, height);
+    SetFullScreen(fullScreen);
+}
+
+const std::vector<std::string>& Platform::QualityNames() {
+    static const std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
+    return names;
+}
+
+void Platform::SetQualityLevel(int level) {
+    displayQuality_ = std::clamp(level, 0, static_cast<int>(QualityNames().size()) - 1);
+}
 
 }  // namespace pe

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/host_bridge.h"
 
@@ -53,6 +54,14 @@ struct PlatformOptions {
 
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
 
+// A display mode.
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 0;  // Hz; 0 when the display does not say
+    bool operator==(const Resolution&) const = default;
+};
+
 class Platform {
   public:
     virtual ~Platform() = default;
@@ -92,6 +101,22 @@ class Platform {
         screenHeight_ = height;
     }
 
+    // --- display: its modes, full screen and the quality level. A window platform asks the display; headless
+    // offers a fixed list of modes and keeps what it is told, so settings screens behave the same in tests.
+    // The display's modes, smallest first, each size and rate once.
+    virtual std::vector<Resolution> resolutions() const;
+    // The desktop's mode (headless: the screen size at 60 Hz).
+    virtual Resolution currentResolution() const { return {screenWidth_, screenHeight_, 60}; }
+    // Full screen covers the display at its desktop mode; windowed takes the given size.
+    virtual void SetResolution(int width, int height, bool fullScreen);
+    virtual bool fullScreen() const { return displayFullScreen_; }
+    virtual void SetFullScreen(bool on) { displayFullScreen_ = on; }
+    // The quality levels a settings screen offers, lowest first ("Very Low" ... "Ultra").
+    static const std::vector<std::string>& QualityNames();
+    virtual int qualityLevel() const { return displayQuality_; }
+    // Clamped to the list.
+    virtual void SetQualityLevel(int level);
+
     // Whether the window (or the headless run) is a device with a screen: false headless.
     virtual bool HasWindow() const { return false; }
 
@@ -128,6 +153,8 @@ class Platform {
     int screenHeight_ = 720;
     bool cursorLocked_ = false;
     bool cursorVisible_ = true;
+    bool displayFullScreen_ = false;
+    int displayQuality_ = 2;
     std::deque<AppEvent> events_;
     std::unique_ptr<HostBridge> hostBridge_;
     HostMessages hostMessages_;

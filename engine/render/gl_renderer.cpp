@@ -210,7 +210,7 @@ void GlRenderer::ApplyMaterial(const Material& m, const LitUniforms& u) {
     gl.Uniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
     gl.Uniform1f(u.twoSided, m.doubleSided ? 1.0f : 0.0f);
     const Color& f = settings.fogColor;
-    gl.Uniform4f(u.fog, f.x, f.y, f.z, settings.fog ? settings.fogDensity * m.fogFactor : 0.0f);
+    gl.Uniform4f(u.fog, f.x, f.y, f.z, settings.fog ? FogDensity() * m.fogFactor : 0.0f);
     gl.BindTexture(GL_TEXTURE_2D, cache_->Get(m.texture));
     if (m.doubleSided) {
         gl.Disable(GL_CULL_FACE);
@@ -254,6 +254,12 @@ void GlRenderer::DrawSky(const View& v) {
     ++stats_.triangles;
 }
 
+float GlRenderer::FogDensity() const {
+    // With a draw distance the fog is thick enough to hide the edge: under 1 % of a thing shows through it.
+    const float limit = quality.drawDistanceMetres;
+    return limit > 0 ? std::max(settings.fogDensity, 2.2f / limit) : settings.fogDensity;
+}
+
 void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
     const Api& gl = *api_;
     const Vec4& vp = camera.viewport;
@@ -291,13 +297,17 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
     gl.CullFace(GL_BACK);
     const Frustum frustum(v.viewProjection);
     auto seen = [&](int layer) { return layer >= 0 && layer < 32 && ((v.mask >> layer) & 1u); };
+    const float drawDistance = quality.drawDistanceMetres;
+    auto beyond = [&](const Aabb& bounds) {
+        return drawDistance > 0 && DistanceTo(bounds, v.position) > drawDistance;
+    };
 
     // Opaque geometry near to far, so the depth test spares the pixels behind: static batches and single
     // renderers first, then skinned bodies.
     opaque_.clear();
     transparent_.clear();
     for (const auto& b : batcher_.batches()) {
-        if (!seen(b->layer) || !frustum.Intersects(b->bounds)) {
+        if (!seen(b->layer) || beyond(b->bounds) || !frustum.Intersects(b->bounds)) {
             ++stats_.culledRenderers;
             continue;
         }
@@ -306,7 +316,7 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
             {DistanceTo(b->bounds, v.position), b->mesh.get(), &b->mesh, b->material.get(), nullptr});
     }
     for (MeshRenderer* r : alone_) {
-        if (!seen(r->object().layer) || !frustum.Intersects(r->worldBounds())) {
+        if (!seen(r->object().layer) || beyond(r->worldBounds()) || !frustum.Intersects(r->worldBounds())) {
             ++stats_.culledRenderers;
             continue;
         }
@@ -329,7 +339,7 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
     }
     bool skinnedBound = false;
     for (SkinnedMeshRenderer* r : skinnedRenderers_) {
-        if (!seen(r->object().layer) || !frustum.Intersects(r->worldBounds())) {
+        if (!seen(r->object().layer) || beyond(r->worldBounds()) || !frustum.Intersects(r->worldBounds())) {
             ++stats_.culledRenderers;
             continue;
         }

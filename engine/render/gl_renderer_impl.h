@@ -68,6 +68,8 @@ class GlRenderer final : public Renderer {
     void DrawFrame(World& world);
     void Gather(World& world);
     void DrawCamera(const Camera& camera, int width, int height);
+    // The scene's fog, thickened so that it hides the quality level's draw distance.
+    float FogDensity() const;
     void DrawSky(const View& v);
     void UseLit(bool skinned, const View& v);
     void ApplyMaterial(const Material& m, const LitUniforms& u);

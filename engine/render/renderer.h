@@ -8,6 +8,7 @@
 
 #include "engine/core/world.h"
 #include "engine/math/math.h"
+#include "engine/render/quality.h"
 
 namespace pe {
 
@@ -39,6 +40,8 @@ struct RenderStats {
 class Renderer : public WorldService {
   public:
     RenderSettings settings;
+    // The quality level's trade-offs (QualityPreset); the highest until a level is chosen.
+    RenderQuality quality;
     // Whether the interface is drawn over the cameras (benchmarks compare both).
     bool drawInterface = true;
 

@@ -161,6 +161,10 @@ void CustomMusicSource::HandleMusicChanged() {
     if (UserSettings::MusicEnabled() && Wait) {
         // The in-game pause goes on holding the track; it carries on when the hunt does.
         if (!huntPaused_) ForceResume();
+    } else if (!UserSettings::MusicEnabled() && stop) {
+        // A track fading out is not heard out to its end either: it stops now.
+        SetFader(0, 0, true);
+        s->volume = 0;
     } else if (!UserSettings::MusicEnabled() && !Wait) {
         // The switch silences at once: a fade would still be heard after the player said no.
         const bool fade = Fade;

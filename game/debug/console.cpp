@@ -21,12 +21,13 @@ constexpr int kTapsToOpen = 10;
 void Console::OnStart() {
     if (consol) consol->SetActive(false);
     showConsole = false;
-    if (field)
-        field->onEndEdit.Add([this](const std::string& value) {
-            // Escape leaves the field as it was: nothing to run, and the back key closes the console.
-            if (field && field->wasCanceled()) return;
-            ProcessingIncomingCommands(value);
-        });
+    if (field) field->onEndEdit.Add(this, &Console::OnFieldEndEdit);
+}
+
+void Console::OnFieldEndEdit(const std::string& value) {
+    // Escape leaves the field as it was: nothing to run, and the back key closes the console.
+    if (field && field->wasCanceled()) return;
+    ProcessingIncomingCommands(value);
 }
 
 void Console::OnDestroy() {

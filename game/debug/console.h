@@ -44,6 +44,7 @@ class Console : public pe::Component {
     std::string TypeName() const override { return "Console"; }
 
   private:
+    void OnFieldEndEdit(const std::string& value);
     void Open();
     void Close();
     bool stoppedTime_ = false;  // the console set the time scale to 0

@@ -3,8 +3,10 @@
 
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
+#include "engine/core/template.h"
 #include "engine/core/world.h"
 #include "engine/physics/character_motor.h"
+#include "engine/ui/widget.h"
 #include "game/debug/console.h"
 #include "game/debug/console_event_aggregator.h"
 #include "game/debug/simple_fps_counter.h"
@@ -19,6 +21,9 @@ struct ConsoleRun {
             panel = &s.Create("Panel");
             console = &s.Create("Console").AddComponent<Console>();
             console->consol = panel;
+            // The confirmation lines, as the hunt's console has them.
+            console->actions = &s.Create("Lines");
+            console->action = pe::MakeTemplate("Line", [](pe::Object& o) { o.AddComponent<pe::Label>(); });
             hub = &s.Create("Hub").AddComponent<ConsoleEventAggregator>();
             hub->eventKeys = {{"K"}, {"S"}};
         });
@@ -71,6 +76,10 @@ TEST(Console, TheHubRunsKnownCommandsWithArgumentsItCanRead) {
         EXPECT_FLOAT_EQ(run.motor->sidewaysSpeed, c.speed) << c.line;
         EXPECT_FLOAT_EQ(run.motor->backwardSpeed, c.speed) << c.line;
         EXPECT_EQ(switches, c.switches) << c.line;
+        // A command run, or a speed refused, says so on a line of its own; an unreadable one says nothing.
+        const bool answered =
+            c.speed != 3 || c.switches > 0 || c.line == std::string("K0") || c.line == std::string("K21");
+        EXPECT_EQ(run.console->actions->childCount(), answered ? 1 : 0) << c.line;
     }
 }
 
