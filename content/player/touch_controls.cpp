@@ -217,7 +217,8 @@ void KeyHintLine(pe::Scene& scene, pe::Object& gui, TouchOverlay& overlay) {
         "pause";
     label.fontSize = 20;
     label.color = pe::Color(0.95f, 0.93f, 0.88f, 0.9f);
-    label.Place({0.5f, 0}, {0, 40}, {900, 56});
+    // Above the strip where the save warning would show.
+    label.Place({0.5f, 0}, {0, 84}, {900, 56});
     auto& hints = gui.AddComponent<KeyHints>();
     hints.label = &label;
     hints.overlay = &overlay;

@@ -127,7 +127,7 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         // light disc right of the rifle), and the key help along the foot instead.
         auto light = [](Rgb c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.7f; };
         EXPECT_LT(p.Share(1070, 460, 1190, 580, light), 0.1) << "no shot button";
-        EXPECT_GT(p.Share(250, 660, 650, 702, light), 0.03) << "the key help";
+        EXPECT_GT(p.Share(250, 618, 650, 656, light), 0.03) << "the key help";
     }
     {
         SCOPED_TRACE("the win panel");
