@@ -35,6 +35,7 @@ PRODUCT_LAYERS = ["engine", "game", "content", "app"]
 # Library headers (by the include's path) and the only files, or folders (ending in "/"), that see them.
 LIBRARIES = [
     ("SDL", re.compile(r"^SDL2?/|^SDL(_\w+)?\.h$"), ["engine/app/", "tests/engine/app/"]),
+    ("X11", re.compile(r"^X11/"), ["engine/app/x11_window_guard.cpp", "tests/engine/app/"]),
     ("OpenGL", re.compile(r"^(GL|GLES\d*|EGL|KHR)/"), ["engine/render/gl_api.h"]),
     ("OpenAL", re.compile(r"^AL/"), ["engine/audio/openal_device.cpp"]),
     ("Bullet", re.compile(r"^(bt\w+\.h$|BulletCollision/|BulletDynamics/|BulletSoftBody/|LinearMath/)"),

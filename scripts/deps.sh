@@ -7,7 +7,7 @@ PACKAGES=(
   # toolchain (python3 runs the layering check, scripts/check_layers.py)
   g++ cmake ninja-build make pkg-config git clang-format clang libclang-rt-14-dev python3
   # engine libraries
-  libsdl2-dev libgl-dev libgles-dev libegl-dev libglm-dev libbullet-dev librecast-dev
+  libsdl2-dev libx11-dev libgl-dev libgles-dev libegl-dev libglm-dev libbullet-dev librecast-dev
   libopenal-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libstb-dev libcurl4-openssl-dev
   # fonts and software GL for the window and its tests
   fonts-dejavu-core libgl1-mesa-dri xvfb xauth

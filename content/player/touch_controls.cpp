@@ -2,7 +2,8 @@
 // at the lower right (shot with its cooldown sweep, zoom with its two faces, reload while the magazine is
 // not full, the magnification steps above the zoom), the ammunition text beside the shot button, and the
 // run button above the movement stick. The sticks publish the named axes and the buttons call the touch
-// controller, so the same interface works with a mouse.
+// controller. On a desktop window the sticks and buttons stay hidden (keys, mouse and gamepad play) and a
+// key-help line shows instead until the first shot; a touch brings the touch controls back.
 #include <memory>
 #include <string>
 
@@ -25,8 +26,10 @@
 #include "game/hud/vn_zoom_button.h"
 #include "game/hud/vn_zoom_slider.h"
 #include "game/weapons/button_event_control.h"
+#include "game/weapons/key_hints.h"
 #include "game/weapons/subscription_buttons_event.h"
 #include "game/weapons/switch_controls.h"
+#include "game/weapons/touch_overlay.h"
 
 namespace content {
 
@@ -39,6 +42,8 @@ constexpr float kStickSize = 220;
 constexpr float kKnobSize = 100;
 constexpr pe::Color kButtonTint{1, 1, 1, 0.8f};
 constexpr const char* kAmmoLabelName = "AmmoLabel";
+constexpr const char* kTouchLayerName = "TouchLayer";
+constexpr const char* kKeyHintsName = "KeyHints";
 
 std::shared_ptr<const pe::Sprite> UISprite(pe::Scene& scene, const std::string& name) {
     return scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + name);
@@ -181,14 +186,15 @@ void WeaponDisplays(pe::Scene& scene, pe::Object& gui, SubscriptionButtonsEvent&
     displays.AddComponent<VnHudBindings>().shotButton = &shootButton;
 }
 
-// The ammunition text, between the look stick and the shot button.
+// The ammunition text, between the shot and the zoom buttons; it stays when the touch controls do not
+// show.
 void AmmoDisplay(pe::Scene& scene, pe::Object& gui) {
     auto& back = scene.Create("AmmoBack", &gui).AddComponent<pe::Image>();
     back.sprite = UISprite(scene, "Panel");
     back.type = pe::Image::Type::Sliced;
     back.color = pe::Color(1, 1, 1, 0.85f);
     back.raycastTarget = false;
-    back.Place({1, 0}, {-340, 215}, {150, 48});
+    back.Place({1, 0}, {-150, 308}, {150, 48});
     auto& icon = scene.Create("Icon", &back.object()).AddComponent<pe::Image>();
     icon.sprite = UISprite(scene, "Ammo");
     icon.raycastTarget = false;
@@ -203,6 +209,22 @@ void AmmoDisplay(pe::Scene& scene, pe::Object& gui) {
     back.object().AddComponent<VnAmmoControll>().AmmoLabel = &label;
 }
 
+// The desktop player's key help along the bottom edge, in the player's language.
+void KeyHintLine(pe::Scene& scene, pe::Object& gui, TouchOverlay& overlay) {
+    auto& label = scene.Create(kKeyHintsName, &gui).AddComponent<pe::Label>();
+    label.text =
+        "WASD move · mouse look · click shoot · right click zoom · wheel magnify · R reload · Shift run · "
+        "Esc "
+        "pause";
+    label.fontSize = 20;
+    label.color = pe::Color(0.95f, 0.93f, 0.88f, 0.9f);
+    // Above the strip where the save warning would show.
+    label.Place({0.5f, 0}, {0, 84}, {900, 56});
+    auto& hints = gui.AddComponent<KeyHints>();
+    hints.label = &label;
+    hints.overlay = &overlay;
+}
+
 }  // namespace
 
 pe::Object& BuildTouchControls(pe::Scene& scene) {
@@ -213,21 +235,30 @@ pe::Object& BuildTouchControls(pe::Scene& scene) {
     root.sortingOrder = kTouchSortingOrder;
     gui.AddComponent<pe::CanvasGroup>();  // SwitchControls fades it out while a menu screen shows
 
-    Stick(scene, kMoveStickName, gui, {0, 0}, {180, 180}, "Horizontal", "Vertical");
-    Stick(scene, kLookStickName, gui, {1, 0}, {-640, 170}, "HorizontalX", "VerticalY");
+    // The sticks and buttons; on a desktop window they step aside until a touch asks for them.
+    pe::Object& touch = scene.Create(kTouchLayerName, &gui);
+    touch.AddComponent<pe::Widget>().Stretch();
+    touch.AddComponent<pe::CanvasGroup>();
+    auto& overlay = touch.AddComponent<TouchOverlay>();
+
+    // Apart on the narrowest screen we support (800 x 600 is 960 units wide): the move stick spans 70 to
+    // 290 units from the left, the look stick 370 to 590 from the right, clear of the reload button.
+    Stick(scene, kMoveStickName, touch, {0, 0}, {180, 180}, "Horizontal", "Vertical");
+    Stick(scene, kLookStickName, touch, {1, 0}, {-480, 170}, "HorizontalX", "VerticalY");
 
     auto& events = gui.AddComponent<SubscriptionButtonsEvent>();
-    events.shot = &WeaponButton(scene, kShotButtonName, gui, {-150, 200}, 160, "Crosshair");
-    pe::Image& zoomFace = Round(scene, kZoomButtonName, gui, {1, 0}, {-150, 390}, 110, hud_art::kZoomIn);
+    events.shot = &WeaponButton(scene, kShotButtonName, touch, {-150, 200}, 160, "Crosshair");
+    pe::Image& zoomFace = Round(scene, kZoomButtonName, touch, {1, 0}, {-150, 390}, 110, hud_art::kZoomIn);
     zoomFace.color = pe::Color(1);
     events.zoom = &Pressable(zoomFace);
-    events.reload = &WeaponButton(scene, kReloadButtonName, gui, {-300, 80}, 100, "Ammo");
+    events.reload = &WeaponButton(scene, kReloadButtonName, touch, {-300, 80}, 100, "Ammo");
     events.reload->object().SetActive(false);  // shown while the magazine is not full
     AmmoDisplay(scene, gui);
-    WeaponDisplays(scene, gui, events);
+    WeaponDisplays(scene, touch, events);
+    KeyHintLine(scene, gui, overlay);
 
     // Running lasts while the button is held, so it listens to the pointer going down and up.
-    pe::Image& run = Round(scene, kRunButtonName, gui, {0, 0}, {180, 390}, 100, "Knob");
+    pe::Image& run = Round(scene, kRunButtonName, touch, {0, 0}, {180, 390}, 100, "Knob");
     Caption(scene, run.object(), ">>", 36, {0, 0});
     auto& trigger = run.object().AddComponent<pe::EventTrigger>();
     auto& runEffect = PressEffect(run.object());

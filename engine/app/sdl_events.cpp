@@ -3,6 +3,7 @@
 
 #include "engine/app/sdl_keys.h"
 #include "engine/app/sdl_platform.h"
+#include "engine/app/x11_window_guard.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -71,6 +72,12 @@ int MouseButton(Uint8 b) {
 void SdlPlatform::PumpEvents(World& world) {
     AttachIfOpened(false);
     if (!window_) return;  // no window yet (or none to come): no events
+    if (!windowLost_ && x11::WatchedWindowLost()) {
+        // Destroyed from outside: quit as the close button does, so the stores are saved on the way out.
+        windowLost_ = true;
+        Log::Warning("window: the window was destroyed by another program; quitting");
+        Post(AppEvent::Quit);
+    }
     Input* input = world.Service<Input>();
     if (input && input->textInputActive() != textInput_) {
         textInput_ = input->textInputActive();

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/app/x11_window_guard.h"
 #include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/gl_renderer.h"
@@ -141,6 +142,7 @@ bool SdlPlatform::Attach(OpenResult r) {
     context_ = r.context;
     readyRenderer_ = std::move(r.renderer);
     SDL_GL_MakeCurrent(window_, context_);
+    x11::WatchWindow(window_);
     // Vsync where the driver offers it; an adaptive swap first, so a late frame tears instead of halving the
     // rate. What was asked for before the window came (quality, cursor, screen saver) applies now.
     SetQualityLevel(quality_);
@@ -257,7 +259,7 @@ SdlPlatform::~SdlPlatform() {
     for (Pad& pad : pads_)
         if (pad.controller) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
     if (context_) SDL_GL_DeleteContext(context_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (window_) x11::DestroyWindow(window_);
     if (sdlStarted_) StopSdl();
 }
 

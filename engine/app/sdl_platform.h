@@ -113,6 +113,7 @@ class SdlPlatform final : public Platform {
     bool gles_ = false;
     bool fullScreen_ = false;
     bool minimised_ = false;
+    bool windowLost_ = false;  // destroyed by another program; the quit is posted
     bool vsync_ = false;
     bool wantVsync_ = true;
     bool textInput_ = false;

@@ -315,7 +315,12 @@ void NGameMenu::UpdateForcePause() {
 void NGameMenu::CheckEscape() {
     if (hidden || !UseKeyboardEvents) return;
     auto* input = world().Service<pe::Input>();
-    if (input && input->GetKeyDown(pe::Key::Escape)) OnEscapeClick();
+    if (!input) return;
+    // A gamepad's Start is the pad's Escape.
+    bool start = false;
+    for (int pad = 0; pad < pe::kMaxGamepads; ++pad)
+        start = start || input->GetGamepadButtonDown(pad, pe::GamepadButton::Start);
+    if (input->GetKeyDown(pe::Key::Escape) || start) OnEscapeClick();
 }
 
 void NGameMenu::ScheduleForcePause() {

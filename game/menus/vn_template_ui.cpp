@@ -122,7 +122,7 @@ void VnTemplateUI::OnUpdate() {
     NGameMenu* menu = NGameMenu::Instance.Get();
     if (giveMenuKeysBack_) {
         giveMenuKeysBack_ = false;
-        if (menu) menu->hidden = false;
+        if (menu) menu->hidden = menuWasHidden_;
     }
     if (!askingRestart_) return;
     // Escape steps back from the question to the pause panel, as its "no" does; the menu must not take
@@ -139,7 +139,11 @@ void VnTemplateUI::AskRestart() {
     askingRestart_ = true;
     SetShown(pauseButtons, false);
     SetShown(restartConfirm, true);
-    if (NGameMenu::Instance) NGameMenu::Instance->hidden = true;
+    if (NGameMenu* menu = NGameMenu::Instance.Get()) {
+        // While the question is open Escape is the question's, not the menu's.
+        menuWasHidden_ = menu->hidden;
+        menu->hidden = true;
+    }
 }
 
 void VnTemplateUI::CancelRestart() {

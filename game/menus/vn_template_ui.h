@@ -95,4 +95,5 @@ class VnTemplateUI : public HuntResultScreen {
     bool leaving_ = false;
     bool askingRestart_ = false;
     bool giveMenuKeysBack_ = false;  // the menu takes Escape again from the next frame
+    bool menuWasHidden_ = false;     // the menu's own hidden flag before the question
 };

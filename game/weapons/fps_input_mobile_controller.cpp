@@ -105,13 +105,19 @@ void FPSInputMobileController::DesktopButtons(const pe::Input& input) {
         ui && ui->ReceiverAt(input.mousePosition(), pe::kPointerClick | pe::kPointerDown) != nullptr;
     if (!onButton && input.GetButtonDown("Fire1")) OnShot();
     if (!onButton && input.GetButtonDown("Fire2")) OnZoom();
-    if (input.GetKeyDown(pe::Key::R)) OnReload();
+    // A gamepad's shoulders are Fire1 and Fire2 already; X reloads and the left stick's press runs.
+    bool padReload = false, padRun = false;
+    for (int pad = 0; pad < pe::kMaxGamepads; ++pad) {
+        padReload = padReload || input.GetGamepadButtonDown(pad, pe::GamepadButton::X);
+        padRun = padRun || input.GetGamepadButton(pad, pe::GamepadButton::LeftStick);
+    }
+    if (input.GetKeyDown(pe::Key::R) || padReload) OnReload();
     // The wheel steps through the magnification buttons, as tapping them does.
     if (const float wheel = input.GetAxis("Mouse ScrollWheel"); wheel != 0) {
         if (!slider_) slider_ = scene().FindObjectOfType<ZoomSteps>(true);
         if (ZoomSteps* s = slider_.Get()) s->ZoomDelta(wheel > 0 ? 1 : -1);
     }
-    const bool run = input.GetKey(pe::Key::LeftShift);
+    const bool run = input.GetKey(pe::Key::LeftShift) || padRun;
     if (run != desktopRunning_) {
         desktopRunning_ = run;
         run ? OnRun() : OnWalk();

@@ -137,11 +137,11 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         EXPECT_GT(p.Share(0, 400, 500, 430, Grass), 0.6) << "the meadow left of the rifle";
         EXPECT_GT(p.Share(400, 300, 720, 420, Orange), 0.01) << "the Triceratops in front of the hunter";
         EXPECT_GT(p.Share(1205, 22, 1260, 75, ButtonBrown), 0.4) << "the pause button";
-        // The shot button: a light disc right of the rifle.
-        EXPECT_GT(
-            p.Share(1070, 460, 1190, 580, [](Rgb c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.7f; }),
-            0.4)
-            << "the shot button";
+        // A desktop window plays with keys and mouse: no touch buttons over the view (the shot button was a
+        // light disc right of the rifle), and the key help along the foot instead.
+        auto light = [](Rgb c) { return c.r > 0.75f && c.g > 0.75f && c.b > 0.7f; };
+        EXPECT_LT(p.Share(1070, 460, 1190, 580, light), 0.1) << "no shot button";
+        EXPECT_GT(p.Share(250, 618, 650, 656, light), 0.03) << "the key help";
     }
     {
         SCOPED_TRACE("the win panel");
