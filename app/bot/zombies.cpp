@@ -192,9 +192,16 @@ void ZombieAutoplay::Play() {
             Walk(false);
             if (frames_ < waitUntilFrame_) return;
             if (!mode.RewardPaid()) return;  // the result screen is still to come
-            out_ << "autoplay: level " << level_ + 1 << " won" << std::endl;
-            if (++level_ >= levels_) return Finish(true, "");
-            Click("MenuButton");
+            if (!wonLogged_) {
+                out_ << "autoplay: level " << level_ + 1 << " won" << std::endl;
+                wonLogged_ = true;
+                if (level_ + 1 >= levels_) return Finish(true, "");
+            }
+            // The win panel's way to the menus; the next level starts from there.
+            if (Click("WinMenuButton") || Click("MenuButton")) {
+                ++level_;
+                wonLogged_ = false;
+            }
             return;
         case NGameMenuState::Loss:
             return Finish(false, "killed in level " + std::to_string(level_ + 1));

@@ -70,6 +70,7 @@ class ZombieAutoplay {
     int levels_ = 0;
     int level_ = 0;
     bool inLevel_ = false;
+    bool wonLogged_ = false;
     int killsSeen_ = 0;
     pe::Ref<ZombieControl> target_;
     bool walking_ = false;

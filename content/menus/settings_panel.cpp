@@ -17,6 +17,7 @@
 #include "game/menus/n_menu.h"
 #include "game/settings/game_setting_panel.h"
 #include "game/settings/graphic_settings.h"
+#include "game/settings/fit_to_screen.h"
 #include "game/settings/hide_while_shown.h"
 #include "game/settings/stored_graphics.h"
 #include "game/settings/volume_bars.h"
@@ -94,8 +95,10 @@ void Move(pe::Object& panel, const char* child, pe::Vec2 at) {
 
 void BuildSettingsPanel(pe::Scene& scene, pe::Object& panel, NMenu& menu, SoundPlayer& sound) {
     hud_art::RegisterHudArt(scene.world().resources());
-    // Above the back button at the screen's foot.
-    panel.GetComponent<pe::Widget>()->Place({0.5f, 0.5f}, {0, 30}, {1180, 540});
+    // Between the top bar (the gold, the corner buttons) and the back button at the screen's foot; a
+    // narrow screen shrinks it to its width.
+    panel.GetComponent<pe::Widget>()->Place({0.5f, 0.5f}, {0, 5}, {1180, 530});
+    panel.AddComponent<FitToScreen>();
     Move(panel, "Heading", {0, 235});
     // The panel needs the room of the title's logo.
     if (pe::Object* screen = panel.parent())
@@ -207,8 +210,8 @@ void AddStoredGraphics(pe::Scene& scene, bool qualityOnly) {
     scene.Create("StoredGraphics").AddComponent<StoredGraphics>().qualityOnly = qualityOnly;
 }
 
-void AddGameSettingPanel(pe::Scene& scene, pe::Object& pausePanel) {
-    pe::Object& panel = Panel(scene, "SoundSettingsPanel", pausePanel, {410, 0}, {340, 200}).object();
+void AddGameSettingPanel(pe::Scene& scene, pe::Object& pausePanel, pe::Vec2 at) {
+    pe::Object& panel = Panel(scene, "SoundSettingsPanel", pausePanel, at, {340, 200}).object();
     auto& settings = panel.AddComponent<GameSettingPanel>();
     struct Row {
         const char* name;

@@ -264,7 +264,9 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
     panels.screen->pauseButton = &pause.object();
     if (pe::Object* pausePanel = menu.pausePanel.Get()) {
         AddMissionParams(scene, *pausePanel);
-        AddGameSettingPanel(scene, *pausePanel);
+        // The sound settings beside the pause buttons, hidden with them while the restart question shows.
+        pe::Object* buttons = pausePanel->FindChild("PauseButtons");
+        AddGameSettingPanel(scene, buttons ? *buttons : *pausePanel, {220, 20});
     }
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();

@@ -43,15 +43,15 @@ pe::Object& Button(pe::Scene& scene, const char* name, pe::Object& parent, Vec2 
 }
 
 void BuildPause(pe::Scene& scene, pe::Object& layer, VnTemplateUI& screen) {
-    pe::Object& panel = kit::Panel(scene, names::kPausePanel, layer, Vec2(0, 20), Vec2(480, 460)).object();
+    pe::Object& panel = kit::Panel(scene, names::kPausePanel, layer, Vec2(0, 20), Vec2(880, 460)).object();
     Title(scene, panel, "paused", 170, 44, kit::kTitle);
     pe::Object& buttons = Row(scene, "PauseButtons", panel);
-    screen.playBackButton = &Button(scene, "PlayBackButton", buttons, Vec2(0, 85), kWide, "resume");
-    screen.restartButton = &Button(scene, "RestartButton", buttons, Vec2(0, 15), kWide, "restart");
-    screen.menuButton = &Button(scene, "MenuButton", buttons, Vec2(0, -55), kWide, "main_menu");
+    screen.playBackButton = &Button(scene, "PlayBackButton", buttons, Vec2(-200, 85), kWide, "resume");
+    screen.restartButton = &Button(scene, "RestartButton", buttons, Vec2(-200, 15), kWide, "restart");
+    screen.menuButton = &Button(scene, "MenuButton", buttons, Vec2(-200, -55), kWide, "main_menu");
     // The menu shows the energy button's holder on the pause screen.
     pe::Object& holder = Row(scene, "EnergyButtonHolder", buttons);
-    screen.energyButton = {&Button(scene, "EnergyButton", holder, Vec2(0, -125), kWide, "energy")};
+    screen.energyButton = {&Button(scene, "EnergyButton", holder, Vec2(-200, -125), kWide, "energy")};
     screen.pauseButtons = &buttons;
 
     // The restart's question replaces the buttons inside the same panel.

@@ -9,12 +9,18 @@ class HideWhileShown : public pe::Component {
   public:
     pe::Ref<pe::Object> target;
 
+    // Shows again only what it hid: a target another screen keeps hidden stays hidden.
     void OnEnable() override {
-        if (target) target->SetActive(false);
+        hid_ = target && target->activeSelf();
+        if (hid_) target->SetActive(false);
     }
     void OnDisable() override {
-        if (target) target->SetActive(true);
+        if (hid_ && target) target->SetActive(true);
+        hid_ = false;
     }
 
     std::string TypeName() const override { return "HideWhileShown"; }
+
+  private:
+    bool hid_ = false;
 };
