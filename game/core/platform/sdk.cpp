@@ -5,6 +5,7 @@
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
 #include "engine/net/http_fetch.h"
+#include "game/core/money_transaction.h"
 #include "game/core/vn_game_setting.h"
 
 namespace {
@@ -85,11 +86,14 @@ void SDK::videocallback(std::string_view callback) {
     pe::Log::DevInfo("videocallback");
     pe::Log::DevInfo(pe::Fmt("callback:{}", callback));
     pe::Log::DevInfo(pe::Fmt("vdieoshowend{}", TrueFalse(vdieoEnabled)));
-    if (callback != "true" || pe::Prefs::Main().GetInt("guanKa", 0) != 1) return;
-    // The request is cleared before the gold is added: a second "true" for the same video, or a crash
-    // between the two writes, can lose this one reward but never pay it twice.
-    pe::Prefs::Main().SetInt("guanKa", 0);
-    VnGameSetting::SetMoney(VnGameSetting::Money() + kVideoReward);
+    if (callback != "true") return;
+    // The request is read, cleared and paid in one store transaction: a second "true" for the same video,
+    // a late one, or one nobody asked for pays nothing, and a crash leaves either both or neither.
+    ChangeMoneyWith(kVideoReward, [] {
+        if (pe::Prefs::Main().GetInt("guanKa", 0) != 1) return false;
+        pe::Prefs::Main().SetInt("guanKa", 0);
+        return true;
+    });
 }
 
 std::optional<bool> SDK::ReadSwitch(std::string_view text) {
