@@ -18,23 +18,24 @@ std::vector<PrefKind> PreferenceStore::KindsOf(const std::string& key) const {
     return kinds;
 }
 
-// Stores without transactions keep everything in memory until they save, so writing one value after the
-// other is already all or nothing.
+// One transaction of the store (stores without transactions keep everything in memory until they save,
+// so writing one value after the other is already all or nothing there).
 bool PreferenceStore::WriteTogether(const std::vector<PrefWrite>& writes) {
-    for (const PrefWrite& w : writes) {
-        switch (w.kind) {
-            case PrefKind::Int:
-                SetInt(w.key, w.intValue);
-                break;
-            case PrefKind::Float:
-                SetFloat(w.key, w.floatValue);
-                break;
-            case PrefKind::String:
-                SetString(w.key, w.stringValue);
-                break;
+    return RunTransaction([&] {
+        for (const PrefWrite& w : writes) {
+            switch (w.kind) {
+                case PrefKind::Int:
+                    SetInt(w.key, w.intValue);
+                    break;
+                case PrefKind::Float:
+                    SetFloat(w.key, w.floatValue);
+                    break;
+                case PrefKind::String:
+                    SetString(w.key, w.stringValue);
+                    break;
+            }
         }
-    }
-    return true;
+    });
 }
 
 std::unique_ptr<PreferenceStore> MakeMemoryStore() { return std::make_unique<MemoryStore>(); }

@@ -81,7 +81,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
         return FindIn(mirror_.strings, key);
     }
 
-    bool WriteTogether(const std::vector<PrefWrite>& writes) override;
 
     void DeleteKey(const std::string& key) override {
         sqlite3_bind_text64(deleteKey_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -102,7 +101,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
     OpenOutcome LoadMirror(std::string& reason);
 
     // Binds one write of a batch to the upsert.
-    void BindWrite(const PrefWrite& write);
     void BindKey(sqlite3_stmt* statement, const std::string& key, const char* kind) {
         sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         sqlite3_bind_text(statement, 2, kind, -1, SQLITE_STATIC);
@@ -359,64 +357,6 @@ bool SqlitePreferenceStore::Commit(sqlite3_stmt* statement, Change change, const
                    what, file_.string(), error));
     MarkChangesUnkept();
     return false;
-}
-
-void SqlitePreferenceStore::BindWrite(const PrefWrite& write) {
-    switch (write.kind) {
-        case PrefKind::Int:
-            BindKey(upsert_, write.key, kInt);
-            sqlite3_bind_int(upsert_, 3, write.intValue);
-            break;
-        case PrefKind::Float:
-            BindKey(upsert_, write.key, kFloat);
-            sqlite3_bind_double(upsert_, 3, static_cast<double>(write.floatValue));
-            break;
-        case PrefKind::String:
-            BindKey(upsert_, write.key, kString);
-            sqlite3_bind_text64(upsert_, 3, write.stringValue.data(), write.stringValue.size(), SQLITE_STATIC,
-                                SQLITE_UTF8);
-            break;
-    }
-}
-
-bool SqlitePreferenceStore::WriteTogether(const std::vector<PrefWrite>& writes) {
-    auto step = [this](sqlite3_stmt* statement) {
-        int rc = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        return rc;
-    };
-    // IMMEDIATE takes the write lock first, so no other writer can slip in between our reads and writes.
-    int rc = step(begin_);
-    for (std::size_t i = 0; rc == SQLITE_DONE && i < writes.size(); ++i) {
-        BindWrite(writes[i]);
-        rc = step(upsert_);
-    }
-    // With WAL and synchronous=FULL the commit syncs the log: once it is done, every value is on disk.
-    if (rc == SQLITE_DONE) rc = step(commit_);
-    if (rc != SQLITE_DONE) {
-        std::string error = sqlite3_errmsg(db_);
-        if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
-        std::string keys;
-        for (const PrefWrite& w : writes) keys += (keys.empty() ? "\"" : ", \"") + w.key + "\"";
-        Log::Error(Fmt("preferences: cannot save {} together to {} ({}); none of them changed", keys,
-                       file_.string(), error));
-        return false;
-    }
-    for (const PrefWrite& w : writes) {
-        switch (w.kind) {
-            case PrefKind::Int:
-                mirror_.ints[w.key] = w.intValue;
-                break;
-            case PrefKind::Float:
-                mirror_.floats[w.key] = w.floatValue;
-                break;
-            case PrefKind::String:
-                mirror_.strings[w.key] = w.stringValue;
-                break;
-        }
-    }
-    return true;
 }
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const fs::path& file) {
