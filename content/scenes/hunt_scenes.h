@@ -88,22 +88,6 @@ void BuildMissionScene(pe::Scene& scene, int location);
 void BuildRifleHuntScene(pe::Scene& scene, int location);
 void BuildTutorialScene(pe::Scene& scene);
 
-// The door triggers of the truck: the player stepping in raises the door's event (the left door's is
-// the mission's exit), stepping out lowers it. Also "call ExitDoor Enter" from a script.
-class VehicleDoorTrigger : public pe::Component {
-  public:
-    enum class Door { Left, Back };
-    Door door = Door::Left;
-
-    VehicleDoorTrigger();
-    void OnTriggerEnter(pe::Collider& other) override;
-    void OnTriggerExit(pe::Collider& other) override;
-
-  private:
-    void Raise(bool inside);
-    static bool IsPlayer(const pe::Collider& other);
-};
-
 // Swings a door node open over `seconds` of game time once Open() is called, and shut again on Close().
 class DoorSwing : public pe::Component {
   public:

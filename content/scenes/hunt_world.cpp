@@ -26,6 +26,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/audio/custom_audio_source.h"
+#include "game/backpack/vn_door_trigger.h"
 #include "game/core/events/pick_up_events.h"
 #include "game/level/load_template.h"
 #include "game/level/start_point.h"
@@ -35,37 +36,6 @@
 namespace content {
 
 using pe::Vec3;
-
-// --- the truck's doors
-
-VehicleDoorTrigger::VehicleDoorTrigger() {
-    ExposeOperation("Enter", [this](std::string_view) { Raise(true); });
-    ExposeOperation("Leave", [this](std::string_view) { Raise(false); });
-}
-
-bool VehicleDoorTrigger::IsPlayer(const pe::Collider& other) {
-    for (const pe::Object* o = &other.object(); o; o = o->parent())
-        if (o->tag == VnStartPoint::kPlayerTag) return true;
-    return false;
-}
-
-void VehicleDoorTrigger::OnTriggerEnter(pe::Collider& other) {
-    if (IsPlayer(other)) Raise(true);
-}
-
-void VehicleDoorTrigger::OnTriggerExit(pe::Collider& other) {
-    if (IsPlayer(other)) Raise(false);
-}
-
-void VehicleDoorTrigger::Raise(bool inside) {
-    if (door == Door::Left)
-        PickUpEvents::leftDoorEvent.Raise(inside);
-    else {
-        PickUpEvents::BackDoorEvent.Raise(inside);
-        // Unloaded on the way in; walking away again has nothing to unload.
-        if (inside) PickUpEvents::FreeBackpack.Raise();
-    }
-}
 
 void DoorSwing::OnUpdate() {
     const float goal = opening ? 1.0f : 0.0f;
@@ -268,22 +238,29 @@ Camp AddPlayerAndVehicle(pe::Scene& scene, const Ground& ground) {
     obstacle.center = Vec3(0, 0.5f, 0);
     obstacle.bakeIntoMesh = true;
 
-    auto door = [&](const char* name, VehicleDoorTrigger::Door which, Vec3 local) -> pe::Object& {
+    // The door events: the doors swing open, the exit's marker shows once the goals are done.
+    auto& events = vehicle.AddComponent<PickUpEvents>();
+    auto door = [&](const char* name, Vec3 local) -> VnDoorTrigger& {
         pe::Object& trigger = scene.Create(name, &vehicle);
         trigger.SetLocalPosition(local);
         auto& box = trigger.AddComponent<pe::BoxCollider>();
         box.SetSize(Vec3(1.6f, 2.0f, 1.6f));
         box.SetCenter(Vec3(0, 1.0f, 0));
         box.SetTrigger(true);
-        trigger.AddComponent<VehicleDoorTrigger>().door = which;
-        return trigger;
+        auto& t = trigger.AddComponent<VnDoorTrigger>();
+        t.collisionTagObj = VnStartPoint::kPlayerTag;
+        return t;
     };
     // The truck faces +Z in its own space: the left door is on its -X side, the back door behind it.
-    door(names::kExitDoor, VehicleDoorTrigger::Door::Left, Vec3(-1.9f, 0, 0.3f));
-    door("BackDoorTrigger", VehicleDoorTrigger::Door::Back, Vec3(0, 0, -3.2f));
+    // Stepping in at the left door asks the mission to end; at the back door it unloads the backpack, and
+    // walking away only shuts the door (there is nothing left to unload).
+    VnDoorTrigger& exit = door(names::kExitDoor, Vec3(-1.9f, 0, 0.3f));
+    exit.openDoor.Add(&events, &PickUpEvents::EventLeftDoor, true);
+    exit.closeDoor.Add(&events, &PickUpEvents::EventLeftDoor, false);
+    VnDoorTrigger& back = door("BackDoorTrigger", Vec3(0, 0, -3.2f));
+    back.openDoor.Add(&events, &PickUpEvents::EventBackDoor, true);
+    back.closeDoor.Add([] { PickUpEvents::BackDoorEvent.Raise(false); });
 
-    // The door events: the doors swing open, the exit's marker shows once the goals are done.
-    auto& events = vehicle.AddComponent<PickUpEvents>();
     for (const char* name : {"LeftDoor", "BackDoor"}) {
         pe::Object* node = nullptr;
         vehicle.ForEachInHierarchy([&](pe::Object& o) {

@@ -3,14 +3,15 @@
 #include "content/art/icons.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
-#include "content/scenes/hunt_panels.h"
-#include "content/scenes/exit_marker.h"
 #include "content/scenes/camp_backpack.h"
 #include "content/scenes/dog_wiring.h"
 #include "content/menus/settings_panel.h"
+#include "content/scenes/exit_marker.h"
+#include "content/scenes/hunt_panels.h"
 #include "content/scenes/hunt_scenes.h"
-#include "content/sounds/music_library.h"
+#include "content/scenes/mission_info_wiring.h"
 #include "content/scenes/weather_wiring.h"
+#include "content/sounds/music_library.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -117,6 +118,7 @@ void BuildMissionScene(pe::Scene& scene, int location) {
     camp.doors->hud.leftDoorHUD =
         ui.root->FindChild("UserWidget")->FindChild("Hud")->FindChild(names::kExitMarker);
     AddBackpack(scene, ui, camp);
+    AddMissionInfo(scene, ui);
 
     pe::Object& gamePanel = scene.Create("GamePanel", ui.hud->parent());
     gamePanel.AddComponent<pe::Widget>().Stretch();

@@ -9,6 +9,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/scenes/survival_bonuses.h"
 #include "content/sounds/sound_library.h"
 #include "content/sounds/zombie_clips.h"
 #include "engine/audio/audio_source.h"
@@ -188,7 +189,8 @@ void BuildZombieScene(pe::Scene& scene) {
     pe::Label& winMoney = kit::Text(scene, "WinMoney", *ui.winPanel, Vec2(0, -16), Vec2(460, 48), "0", 34);
     // The loss panel says what the player reached and that a loss pays nothing.
     pe::Object& lossPanel = *ui.menu->lossLabel;
-    if (auto* title = lossPanel.FindChild(names::kLossLabel)) title->GetComponent<pe::Label>()->text = "[zombie_overrun]";
+    if (auto* title = lossPanel.FindChild(names::kLossLabel))
+        title->GetComponent<pe::Label>()->text = "[zombie_overrun]";
     pe::Label& lossText = kit::Text(scene, "LossText", lossPanel, Vec2(0, -5), Vec2(540, 36), "", 30);
     kit::Text(scene, "NoReward", lossPanel, Vec2(0, -42), Vec2(540, 28), "[zombie_no_reward]", 22, true);
 
@@ -220,7 +222,7 @@ void BuildZombieScene(pe::Scene& scene) {
     logic.LossText = &lossText;
     logic.gamePanels = {&gameGroup};
     logic.firstWaveAnnouncement = &wave.object();
-    (void)health;
+    if (camp.player) AddSurvivalBonuses(scene, ground, crate, *camp.player, health);
 }
 
 void RegisterZombieScenes(pe::World& world) {

@@ -61,6 +61,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"zombie_kills_win.txt", ""},
              Case{"zombie_kill_after_death.txt", ""},
              Case{"zombie_strike.txt", ""},
+             Case{"survival_pickups.txt", ""},
              Case{"worker_flee.txt", ""},
              Case{"energy_clock.txt", "--scene MainMenu"},
              Case{"offer_cards.txt", "--scene MainMenu"},
