@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/campaign.h"
 #include "app/runtime/runtime.h"
 #include "app/runtime/script_runner.h"
 #include "content/content.h"
@@ -41,6 +42,9 @@ constexpr const char* kHelp = R"(usage: primeval [options]
                       one of the locale environment
   --autoplay          a bot plays from the menus through the first mission, as a player would (keys, mouse
                       and buttons); one line per event; exit 0 on a win, 1 on a loss
+  --autoplay campaign the bot plays the tutorial and every mission of every hunting location from the
+                      store it finds (a fresh one: the whole campaign); one line per mission; exit 0 when
+                      every mission is won
   --scene NAME        start in this scene of the build list instead of "loading" (e.g. demo)
   --screenshot FILE   after the last frame, write what the window shows to FILE (PNG)
   --size WxH          window size in points (default 1280x720); headless, the screen's size in pixels
@@ -69,6 +73,7 @@ struct Options {
     int height = 720;
     bool dev = false;
     bool autoplay = false;
+    bool campaign = false;  // --autoplay campaign
 };
 
 bool ParseLong(const char* text, long& out) {
@@ -125,6 +130,10 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.dev = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+            if (i + 1 < argc && std::string(argv[i + 1]) == "campaign") {
+                o.campaign = true;
+                ++i;
+            }
         } else if (a == "--frames" || a == "--seed") {
             const char* v = value("a number");
             long n = 0;
@@ -248,13 +257,21 @@ int main(int argc, char** argv) {
         const double step = harness.fixedStep();
         auto last = Clock::now();
         std::unique_ptr<bot::Autoplay> autoplay;
-        if (options.autoplay) autoplay = std::make_unique<bot::Autoplay>(harness.world(), std::cout);
+        std::unique_ptr<bot::Campaign> campaign;
+        if (options.campaign)
+            campaign = std::make_unique<bot::Campaign>(harness.world(), std::cout);
+        else if (options.autoplay)
+            autoplay = std::make_unique<bot::Autoplay>(harness.world(), std::cout);
         for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
             if (gStopRequested) harness.platform().Quit();
             if (harness.platform().quitRequested()) break;
             if (autoplay) {
                 autoplay->BeforeFrame();
                 if (autoplay->finished()) break;
+            }
+            if (campaign) {
+                campaign->BeforeFrame();
+                if (campaign->finished()) break;
             }
             if (options.fixedStep) {
                 harness.world().Frame(step);
@@ -275,6 +292,7 @@ int main(int argc, char** argv) {
         }
         // A bot that has not finished (stopped by --frames or a signal) has not won.
         if (autoplay) rc = autoplay->exitCode();
+        if (campaign) rc = campaign->exitCode();
     }
     if (!options.screenshot.empty() && !harness.Screenshot(options.screenshot)) {
         std::fprintf(stderr, "primeval: could not write the screenshot %s\n", options.screenshot.c_str());

@@ -72,6 +72,13 @@ class Autoplay {
     bool Engage(VnAnimalsLogic& animal);
     void Reload();
     pe::Vec2 DegreesPerPixel() const;
+    // Skins and the backpack (autoplay_skin.cpp): the species a kill is still wanted of for a skin goal,
+    // and this frame's walk to a carcass worth skinning (or to the back door while the backpack is full);
+    // false when there is nothing to skin.
+    void AddSkinTargets(std::vector<std::string>& wanted) const;
+    bool Skin();
+    // Sends the dog (Q) towards the animals where the map has one, now and then.
+    void SendDog();
 
     pe::World& world_;
     std::ostream& out_;
@@ -96,6 +103,9 @@ class Autoplay {
     int64_t strafeUntilFrame_ = 0;
     // Shooting.
     int64_t shotFrame_ = -1000;  // the last trigger pull or reload
+    // Skinning and the dog.
+    int64_t usedFrame_ = -1000;  // the last press of E
+    int64_t dogSentFrame_ = -100000;
 };
 
 }  // namespace bot

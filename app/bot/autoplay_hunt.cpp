@@ -286,7 +286,11 @@ void Autoplay::PlayHunt() {
         if (pe::Object* door = world_.Find("ExitDoor")) WalkTowards(door->position());
         return;
     }
-    VnAnimalsLogic* target = ChooseTarget(WantedSpecies());
+    SendDog();
+    if (Skin()) return;
+    std::vector<std::string> wanted = WantedSpecies();
+    AddSkinTargets(wanted);
+    VnAnimalsLogic* target = ChooseTarget(wanted);
     if (!target) {
         StopWalking();
         return;

@@ -35,7 +35,7 @@ bool MenuWalk::Towards(const char* name, int index, bool& centred) {
 
 bool MenuWalk::Step() {
     const std::string& scene = world_.activeScene().name();
-    if (scene == "menu") return Click("PlayButton");
+    if (scene == "menu") return Click(target_.tutorial ? "TutorialButton" : "PlayButton");
     if (scene == "Selection") return Selection();
     return false;
 }
