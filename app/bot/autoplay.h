@@ -62,6 +62,10 @@ class Autoplay {
     void Report();
     std::vector<std::string> WantedSpecies() const;
     VnAnimalsLogic* ChooseTarget(const std::vector<std::string>& wanted);
+    // The nearest animal attacking the hunter, within reach of being shot first; null when none is.
+    VnAnimalsLogic* Attacker() const;
+    // True when a missed shot loses the mission (a required no-miss goal).
+    bool MustNotMiss() const;
     // Walks the navigation mesh towards `goal`; returns false when there is no way.
     bool WalkTowards(const pe::Vec3& goal);
     void StopWalking();

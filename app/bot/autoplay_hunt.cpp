@@ -47,6 +47,10 @@ constexpr double kReplanSeconds = 1;
 constexpr float kStraightLastMetres = 4;
 // Rays that tell what is in sight see what a bullet sees: every layer but "Ignore Raycast".
 constexpr int kIgnoreRaycastLayer = 2;
+// Where a missed shot loses the mission, the bot walks nearer before it shoots.
+constexpr float kCarefulRangeMetres = 22;
+// A predator attacking from nearer than this is faced and shot before anything else.
+constexpr float kDefendMetres = 45;
 
 bool IsSpeciesKey(const std::string& key) {
     if (key.empty() || key == "miss" || key == "trophy" || key.starts_with("skin")) return false;
@@ -78,6 +82,12 @@ void Autoplay::Report() {
         goalsDone_.resize(tasks.size(), false);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const Task& t = tasks[i];
+            // A required no-miss goal held and then lost by a missed shot cannot come back: the mission
+            // cannot be won any more, and waiting for its clock would only lose time.
+            if (t.count > 0 && !t.additionally && t.key == "miss" && goalsDone_[i] && !t.done) {
+                Finish(false, "a shot missed");
+                return;
+            }
             if (t.count <= 0 || t.additionally || !t.done || goalsDone_[i]) continue;
             goalsDone_[i] = true;
             out_ << "autoplay: goal done " << t.key << " " << t.value << "/" << t.count << std::endl;
@@ -125,6 +135,26 @@ VnAnimalsLogic* Autoplay::ChooseTarget(const std::vector<std::string>& wanted) {
     }
     target_.Reset(best);
     return best;
+}
+
+bool Autoplay::MustNotMiss() const {
+    VnGameLogics* logics = VnGameLogics::instance.Get();
+    if (!logics) return false;
+    return std::any_of(logics->mission.task.begin(), logics->mission.task.end(),
+                       [](const Task& t) { return t.count > 0 && !t.additionally && t.key == "miss"; });
+}
+
+VnAnimalsLogic* Autoplay::Attacker() const {
+    pe::Object* player = world_.Find("Player");
+    if (!player) return nullptr;
+    VnAnimalsLogic* nearest = nullptr;
+    float nearestDistance = kDefendMetres;
+    for (VnAnimalsLogic* animal : world_.FindObjectsOfType<VnAnimalsLogic>()) {
+        if (animal->state != VnAnimalsLogic::State::Attack) continue;
+        const float d = GroundDistance(animal->AgentPosition(), player->position());
+        if (d < nearestDistance) nearestDistance = d, nearest = animal;
+    }
+    return nearest;
 }
 
 pe::Vec2 Autoplay::DegreesPerPixel() const {
@@ -225,6 +255,8 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     if (!eye || !physics) return false;
     const pe::Vec3 origin = eye->position();
     const uint32_t mask = SightMask();
+    const float range = MustNotMiss() ? std::min(options_.shootingRangeMetres, kCarefulRangeMetres)
+                                      : options_.shootingRangeMetres;
 
     // The head kills at once; the trunk and neck count double; a leg is better than nothing.
     std::vector<VnHitZone*> zones = animal.object().GetComponentsInChildren<VnHitZone>();
@@ -239,7 +271,7 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
         const pe::Vec3 point = zone->object().TransformPoint(shape->center());
         const pe::Vec3 line = point - origin;
         const float distance = glm::length(line);
-        if (distance > options_.shootingRangeMetres || distance < 1e-3f) continue;
+        if (distance > range || distance < 1e-3f) continue;
         auto seen = physics->Raycast(origin, line / distance, distance + 2, mask, pe::QueryTriggers::Ignore);
         if (seen && seen->object() == &zone->object()) {
             aimPoint = point;
@@ -254,7 +286,7 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     WeaponController* gun = GunHanddle::HeldFirearm();
     const bool ready = gun && gun->State() == Weapon::GunState::idle && gun->ammo.ammo > 0;
     if (ready) {
-        auto onLine = physics->Raycast(origin, eye->forward(), options_.shootingRangeMetres + 5, mask,
+        auto onLine = physics->Raycast(origin, eye->forward(), range + 5, mask,
                                        pe::QueryTriggers::Ignore);
         pe::Object* struck = onLine ? onLine->object() : nullptr;
         if (struck && struck->GetComponent<VnHitZone>() && AnimalOf(struck) == &animal) {
@@ -279,6 +311,15 @@ void Autoplay::PlayHunt() {
     }
     if (!menu || menu->State() != NGameMenuState::Normal ||
         VnWeaponEventAggregator::state != VnWeaponEventAggregator::State::normal) {
+        StopWalking();
+        return;
+    }
+    // A predator on the hunter's heels comes first, whatever the goals want.
+    if (VnAnimalsLogic* attacker = Attacker()) {
+        target_.Reset(attacker);
+        if (Engage(*attacker)) return;
+        Reload();
+        LookAt(attacker->AgentPosition() + pe::Vec3(0, 1.5f, 0), 12);
         StopWalking();
         return;
     }

@@ -48,7 +48,9 @@ int PriceOf(const std::vector<ShopItem>& list, int index) {
 }  // namespace
 
 Campaign::Campaign(pe::World& world, std::ostream& out, CampaignOptions options)
-    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {}
+    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {
+    if (const char* from = std::getenv("CAMPAIGN_FROM")) next_ = std::atoi(from), tutorialWon_ = true;
+}
 
 Campaign::~Campaign() = default;
 
@@ -176,14 +178,22 @@ void Campaign::BackToTitle() {
     };
     if (const NGameMenu* menu = NGameMenu::Instance.Get()) {
         // The result screen: Escape leaves it for the main menu, as the menu button does.
-        if (menu->State() == NGameMenuState::Win || menu->State() == NGameMenuState::Loss) {
+        const NGameMenuState state = menu->State();
+        if (state == NGameMenuState::Win || state == NGameMenuState::Loss || state == NGameMenuState::Normal) {
             input_->InjectKeyPress(pe::Key::Escape);
             waitUntilFrame_ = frames_ + kPauseFrames;
         }
+        // A mission given up: the pause screen's menu button leaves it.
+        if (state == NGameMenuState::Pause) click("MenuButton");
         return;
     }
     if (scene == "MainMenu") click("TitleButton");
-    if (scene != "menu") return;
+    // The mission table is read with the first screen that shows missions.
+    if (scene == "menu" && tutorialWon_ && !VnLevelInfo::instance) {
+        click("PlayButton");
+        return;
+    }
+    if (scene != "menu" && scene != "Selection") return;
     std::string why;
     if (std::optional<Run> run = Plan(why)) {
         StartRun(*run);

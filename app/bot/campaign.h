@@ -30,7 +30,7 @@ struct CampaignOptions {
     // Runs (missions played, replays included) after which the bot gives up.
     int maxRuns = 60;
     // Losses of one mission in a row after which the bot gives up.
-    int maxLossesInARow = 3;
+    int maxLossesInARow = 5;
 };
 
 class Campaign {
