@@ -107,6 +107,10 @@ class Autoplay {
     int64_t strafeUntilFrame_ = 0;
     // Shooting.
     int64_t shotFrame_ = -1000;  // the last trigger pull or reload
+    int steadyFrames_ = 0;       // frames in a row the aim has been on the animal
+    pe::Ref<VnAnimalsLogic> engaged_;  // the animal aimed at, where it stood and when
+    pe::Vec3 engagedAt_{0};
+    int64_t engagedFrame_ = -1;
     // Skinning and the dog.
     int64_t usedFrame_ = -1000;  // the last press of E
     int64_t dogSentFrame_ = -100000;

@@ -49,6 +49,8 @@ constexpr float kStraightLastMetres = 4;
 constexpr int kIgnoreRaycastLayer = 2;
 // Where a missed shot loses the mission, the bot walks nearer before it shoots.
 constexpr float kCarefulRangeMetres = 22;
+constexpr int kSteadyFrames = 4;
+constexpr float kLeadSeconds = 3.0f / 60.0f;
 // A predator attacking from nearer than this is faced and shot before anything else.
 constexpr float kDefendMetres = 45;
 
@@ -255,6 +257,15 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     if (!eye || !physics) return false;
     const pe::Vec3 origin = eye->position();
     const uint32_t mask = SightMask();
+    // How fast the animal moves, from where it stood in the last frame this one was engaged.
+    const pe::Vec3 now = animal.object().position();
+    const float dt = world_.time().deltaTime;
+    const pe::Vec3 animalVelocity = engagedFrame_ == frames_ - 1 && engaged_.Get() == &animal && dt > 0
+                                        ? (now - engagedAt_) / dt
+                                        : pe::Vec3(0);
+    engaged_.Reset(&animal);
+    engagedAt_ = now;
+    engagedFrame_ = frames_;
     const float range = MustNotMiss() ? std::min(options_.shootingRangeMetres, kCarefulRangeMetres)
                                       : options_.shootingRangeMetres;
 
@@ -289,12 +300,25 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
         auto onLine = physics->Raycast(origin, eye->forward(), range + 5, mask,
                                        pe::QueryTriggers::Ignore);
         pe::Object* struck = onLine ? onLine->object() : nullptr;
+        // Where a miss loses the mission, the line must still be on the animal where it will be when
+        // the shot leaves (it moves on in the meantime).
+        if (struck && MustNotMiss()) {
+            const pe::Vec3 ahead = origin - animalVelocity * kLeadSeconds;
+            auto later = physics->Raycast(ahead, eye->forward(), range + 5, mask, pe::QueryTriggers::Ignore);
+            if (!later || AnimalOf(later->object()) != &animal || !later->object()->GetComponent<VnHitZone>())
+                struck = nullptr;
+        }
         if (struck && struck->GetComponent<VnHitZone>() && AnimalOf(struck) == &animal) {
+            // Where a miss loses the mission, the aim must have stayed on the animal for a few frames
+            // (the view no longer swinging from the last shot's kick) before the trigger is pulled.
+            if (++steadyFrames_ < (MustNotMiss() ? kSteadyFrames : 1)) return true;
             input_->InjectMousePress(0);
             shotFrame_ = frames_;
+            steadyFrames_ = 0;
             return true;
         }
     }
+    steadyFrames_ = 0;
     if (!ready) Reload();
     LookAt(*aimPoint, 8);
     return true;

@@ -1,8 +1,6 @@
 #include "app/bot/campaign.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <limits>
 
 #include "engine/core/object.h"
@@ -48,9 +46,7 @@ int PriceOf(const std::vector<ShopItem>& list, int index) {
 }  // namespace
 
 Campaign::Campaign(pe::World& world, std::ostream& out, CampaignOptions options)
-    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {
-    if (const char* from = std::getenv("CAMPAIGN_FROM")) next_ = std::atoi(from), tutorialWon_ = true;
-}
+    : world_(world), out_(out), options_(options), input_(world.Service<pe::Input>()) {}
 
 Campaign::~Campaign() = default;
 
@@ -131,7 +127,6 @@ void Campaign::StartRun(const Run& run) {
 
 void Campaign::EndRun() {
     const bool won = autoplay_->exitCode() == 0;
-    if (!won && std::getenv("CAMPAIGN_DEBUG")) std::cerr << events_.str();
     autoplay_.reset();
     ++runs_;
     // The bot's last line says why a mission was lost.
