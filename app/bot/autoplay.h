@@ -93,6 +93,7 @@ class Autoplay {
     int64_t frames_ = 0;
     int64_t waitUntilFrame_ = 0;  // menus: the next action after this frame
     bool exitOpen_ = false;
+    bool killed_ = false;  // the hunter was bitten (seen in the hub's death state)
     std::vector<pe::Ref<VnAnimalsLogic>> seenDead_;
     std::vector<bool> goalsDone_;
     pe::Ref<VnAnimalsLogic> target_;
@@ -106,8 +107,8 @@ class Autoplay {
     bool strafing_ = false;
     int64_t strafeUntilFrame_ = 0;
     // Shooting.
-    int64_t shotFrame_ = -1000;  // the last trigger pull or reload
-    int steadyFrames_ = 0;       // frames in a row the aim has been on the animal
+    int64_t shotFrame_ = -1000;        // the last trigger pull or reload
+    int steadyFrames_ = 0;             // frames in a row the aim has been on the animal
     pe::Ref<VnAnimalsLogic> engaged_;  // the animal aimed at, where it stood and when
     pe::Vec3 engagedAt_{0};
     int64_t engagedFrame_ = -1;

@@ -15,6 +15,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "game/animals/animals_logic.h"
+#include "game/animals/death_controll.h"
 #include "game/animals/hit_zone.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/vn_game_logics.h"
@@ -52,7 +53,7 @@ constexpr float kCarefulRangeMetres = 22;
 constexpr int kSteadyFrames = 4;
 constexpr float kLeadSeconds = 3.0f / 60.0f;
 // A predator attacking from nearer than this is faced and shot before anything else.
-constexpr float kDefendMetres = 45;
+constexpr float kDefendMetres = 90;
 
 bool IsSpeciesKey(const std::string& key) {
     if (key.empty() || key == "miss" || key == "trophy" || key.starts_with("skin")) return false;
@@ -99,10 +100,14 @@ void Autoplay::Report() {
         exitOpen_ = true;
         out_ << "autoplay: exit open" << std::endl;
     }
+    // The hub leaves the death state while the camera falls; the loss comes after.
+    if (VnWeaponEventAggregator::state == VnWeaponEventAggregator::State::death) killed_ = true;
+    for (const DeathControll* fall : world_.FindObjectsOfType<DeathControll>(true))
+        if (fall->death) killed_ = true;
     if (const NGameMenu* menu = NGameMenu::Instance.Get()) {
         if (menu->State() == NGameMenuState::Win) Finish(true, "");
         if (menu->State() == NGameMenuState::Loss) {
-            if (VnWeaponEventAggregator::state == VnWeaponEventAggregator::State::death)
+            if (killed_)
                 Finish(false, "killed");
             else if (logics && logics->timeoff)
                 Finish(false, "time over");
@@ -297,8 +302,7 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     WeaponController* gun = GunHanddle::HeldFirearm();
     const bool ready = gun && gun->State() == Weapon::GunState::idle && gun->ammo.ammo > 0;
     if (ready) {
-        auto onLine = physics->Raycast(origin, eye->forward(), range + 5, mask,
-                                       pe::QueryTriggers::Ignore);
+        auto onLine = physics->Raycast(origin, eye->forward(), range + 5, mask, pe::QueryTriggers::Ignore);
         pe::Object* struck = onLine ? onLine->object() : nullptr;
         // Where a miss loses the mission, the line must still be on the animal where it will be when
         // the shot leaves (it moves on in the meantime).

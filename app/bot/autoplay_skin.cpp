@@ -84,7 +84,8 @@ void Autoplay::AddSkinTargets(std::vector<std::string>& wanted) const {
     for (VnAnimalsLogic* animal : world_.FindObjectsOfType<VnAnimalsLogic>())
         if (Serves(goals, *animal) && PickUpOf(*animal)) return;
     auto add = [&](const std::string& key) {
-        if (!key.empty() && std::find(wanted.begin(), wanted.end(), key) == wanted.end()) wanted.push_back(key);
+        if (!key.empty() && std::find(wanted.begin(), wanted.end(), key) == wanted.end())
+            wanted.push_back(key);
     };
     for (const std::string& s : goals.species) add(s);
     for (VnAnimalsLogic* animal : world_.FindObjectsOfType<VnAnimalsLogic>())

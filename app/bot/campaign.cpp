@@ -31,7 +31,9 @@ int WeaponFor(const Mission& mission) {
     return 0;
 }
 
-int Stars(int location, int mission) { return VnGameSetting::GetStars(ShopCatalog::StarKey(location, mission)); }
+int Stars(int location, int mission) {
+    return VnGameSetting::GetStars(ShopCatalog::StarKey(location, mission));
+}
 
 bool Owned(const std::vector<ShopItem>& list, int index) {
     const ShopItem* item = ShopCatalog::At(list, index);
@@ -141,12 +143,11 @@ void Campaign::EndRun() {
         if (won) tutorialWon_ = true;
     } else {
         const VnLevelInfo* info = VnLevelInfo::instance.Get();
-        const std::string location =
-            info && run_.location < static_cast<int>(info->location.size())
-                ? info->location[static_cast<std::size_t>(run_.location)].name
-                : "location " + std::to_string(run_.location + 1);
-        out_ << "campaign: " << location << " mission " << run_.mission + 1 << (run_.replay ? " (replay)" : "")
-             << ": ";
+        const std::string location = info && run_.location < static_cast<int>(info->location.size())
+                                         ? info->location[static_cast<std::size_t>(run_.location)].name
+                                         : "location " + std::to_string(run_.location + 1);
+        out_ << "campaign: " << location << " mission " << run_.mission + 1
+             << (run_.replay ? " (replay)" : "") << ": ";
         if (won)
             out_ << "won, " << Stars(run_.location, run_.mission) << " stars" << std::endl;
         else
@@ -174,7 +175,8 @@ void Campaign::BackToTitle() {
     if (const NGameMenu* menu = NGameMenu::Instance.Get()) {
         // The result screen: Escape leaves it for the main menu, as the menu button does.
         const NGameMenuState state = menu->State();
-        if (state == NGameMenuState::Win || state == NGameMenuState::Loss || state == NGameMenuState::Normal) {
+        if (state == NGameMenuState::Win || state == NGameMenuState::Loss ||
+            state == NGameMenuState::Normal) {
             input_->InjectKeyPress(pe::Key::Escape);
             waitUntilFrame_ = frames_ + kPauseFrames;
         }
