@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/bot/autoplay.h"
+#include "app/bot/campaign.h"
 #include "app/bot/zombies.h"
 #include "app/runtime/runtime.h"
 #include "app/runtime/script_runner.h"
@@ -43,6 +44,9 @@ constexpr const char* kHelp = R"(usage: primeval [options]
   --autoplay          a bot plays from the menus through the first mission, as a player would (keys, mouse
                       and buttons); one line per event; exit 0 on a win, 1 on a loss
   --autoplay zombies  the bot plays every zombie level in turn the same way; exit 0 once all are won
+  --autoplay campaign the bot plays the tutorial and every mission of every hunting location from the
+                      store it finds (a fresh one: the whole campaign); one line per mission; exit 0 when
+                      every mission is won
   --scene NAME        start in this scene of the build list instead of "loading" (e.g. demo)
   --screenshot FILE   after the last frame, write what the window shows to FILE (PNG)
   --size WxH          window size in points (default 1280x720); headless, the screen's size in pixels
@@ -71,7 +75,8 @@ struct Options {
     int height = 720;
     bool dev = false;
     bool autoplay = false;
-    bool zombies = false;  // --autoplay zombies
+    bool zombies = false;   // --autoplay zombies
+    bool campaign = false;  // --autoplay campaign
 };
 
 bool ParseLong(const char* text, long& out) {
@@ -128,7 +133,13 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
             o.dev = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
-            if (i + 1 < argc && std::string(argv[i + 1]) == "zombies") o.zombies = true, ++i;
+            if (i + 1 < argc && std::string(argv[i + 1]) == "zombies") {
+                o.zombies = true;
+                ++i;
+            } else if (i + 1 < argc && std::string(argv[i + 1]) == "campaign") {
+                o.campaign = true;
+                ++i;
+            }
         } else if (a == "--frames" || a == "--seed") {
             const char* v = value("a number");
             long n = 0;
@@ -253,8 +264,11 @@ int main(int argc, char** argv) {
         auto last = Clock::now();
         std::unique_ptr<bot::Autoplay> autoplay;
         std::unique_ptr<bot::ZombieAutoplay> zombies;
+        std::unique_ptr<bot::Campaign> campaign;
         if (options.autoplay && options.zombies)
             zombies = std::make_unique<bot::ZombieAutoplay>(harness.world(), std::cout);
+        else if (options.campaign)
+            campaign = std::make_unique<bot::Campaign>(harness.world(), std::cout);
         else if (options.autoplay)
             autoplay = std::make_unique<bot::Autoplay>(harness.world(), std::cout);
         for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
@@ -267,6 +281,10 @@ int main(int argc, char** argv) {
             if (zombies) {
                 zombies->BeforeFrame();
                 if (zombies->finished()) break;
+            }
+            if (campaign) {
+                campaign->BeforeFrame();
+                if (campaign->finished()) break;
             }
             if (options.fixedStep) {
                 harness.world().Frame(step);
@@ -288,6 +306,7 @@ int main(int argc, char** argv) {
         // A bot that has not finished (stopped by --frames or a signal) has not won.
         if (autoplay) rc = autoplay->exitCode();
         if (zombies) rc = zombies->exitCode();
+        if (campaign) rc = campaign->exitCode();
     }
     if (!options.screenshot.empty() && !harness.Screenshot(options.screenshot)) {
         std::fprintf(stderr, "primeval: could not write the screenshot %s\n", options.screenshot.c_str());

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/animals/animals_logic.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
+#include "game/core/gun_holder.h"
 #include "game/core/vn_game_setting.h"
 #include "game/level/vn_game_logics.h"
 #include "game/menus/n_game_menu.h"
@@ -55,7 +56,8 @@ void Autoplay::BeforeFrame() {
         }
         return;
     }
-    if (VnGameLogics::instance && NGameMenu::Instance) {
+    // A hunt: a mission's, or the tutorial's (which has no mission controller).
+    if (NGameMenu::Instance && (VnGameLogics::instance || GunHolder::Instance)) {
         PlayHunt();
         return;
     }

@@ -62,6 +62,10 @@ class Autoplay {
     void Report();
     std::vector<std::string> WantedSpecies() const;
     VnAnimalsLogic* ChooseTarget(const std::vector<std::string>& wanted);
+    // The nearest animal attacking the hunter, within reach of being shot first; null when none is.
+    VnAnimalsLogic* Attacker() const;
+    // True when a missed shot loses the mission (a required no-miss goal).
+    bool MustNotMiss() const;
     // Walks the navigation mesh towards `goal`; returns false when there is no way.
     bool WalkTowards(const pe::Vec3& goal);
     void StopWalking();
@@ -72,6 +76,13 @@ class Autoplay {
     bool Engage(VnAnimalsLogic& animal);
     void Reload();
     pe::Vec2 DegreesPerPixel() const;
+    // Skins and the backpack (autoplay_skin.cpp): the species a kill is still wanted of for a skin goal,
+    // and this frame's walk to a carcass worth skinning (or to the back door while the backpack is full);
+    // false when there is nothing to skin.
+    void AddSkinTargets(std::vector<std::string>& wanted) const;
+    bool Skin();
+    // Sends the dog (Q) towards the animals where the map has one, now and then.
+    void SendDog();
 
     pe::World& world_;
     std::ostream& out_;
@@ -82,6 +93,7 @@ class Autoplay {
     int64_t frames_ = 0;
     int64_t waitUntilFrame_ = 0;  // menus: the next action after this frame
     bool exitOpen_ = false;
+    bool killed_ = false;  // the hunter was bitten (seen in the hub's death state)
     std::vector<pe::Ref<VnAnimalsLogic>> seenDead_;
     std::vector<bool> goalsDone_;
     pe::Ref<VnAnimalsLogic> target_;
@@ -95,7 +107,14 @@ class Autoplay {
     bool strafing_ = false;
     int64_t strafeUntilFrame_ = 0;
     // Shooting.
-    int64_t shotFrame_ = -1000;  // the last trigger pull or reload
+    int64_t shotFrame_ = -1000;        // the last trigger pull or reload
+    int steadyFrames_ = 0;             // frames in a row the aim has been on the animal
+    pe::Ref<VnAnimalsLogic> engaged_;  // the animal aimed at, where it stood and when
+    pe::Vec3 engagedAt_{0};
+    int64_t engagedFrame_ = -1;
+    // Skinning and the dog.
+    int64_t usedFrame_ = -1000;  // the last press of E
+    int64_t dogSentFrame_ = -100000;
 };
 
 }  // namespace bot

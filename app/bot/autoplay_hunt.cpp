@@ -16,6 +16,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics_world.h"
 #include "game/animals/animals_logic.h"
+#include "game/animals/death_controll.h"
 #include "game/animals/hit_zone.h"
 #include "game/core/events/vn_weapon_event_aggregator.h"
 #include "game/level/vn_game_logics.h"
@@ -46,6 +47,12 @@ constexpr double kReplanSeconds = 1;
 constexpr float kStraightLastMetres = 4;
 // Rays that tell what is in sight see what a bullet sees: every layer but "Ignore Raycast".
 constexpr int kIgnoreRaycastLayer = 2;
+// Where a missed shot loses the mission, the bot walks nearer before it shoots.
+constexpr float kCarefulRangeMetres = 22;
+constexpr int kSteadyFrames = 4;
+constexpr float kLeadSeconds = 3.0f / 60.0f;
+// A predator attacking from nearer than this is faced and shot before anything else.
+constexpr float kDefendMetres = 90;
 
 bool IsSpeciesKey(const std::string& key) {
     if (key.empty() || key == "miss" || key == "trophy" || key.starts_with("skin")) return false;
@@ -77,6 +84,12 @@ void Autoplay::Report() {
         goalsDone_.resize(tasks.size(), false);
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const Task& t = tasks[i];
+            // A required no-miss goal held and then lost by a missed shot cannot come back: the mission
+            // cannot be won any more, and waiting for its clock would only lose time.
+            if (t.count > 0 && !t.additionally && t.key == "miss" && goalsDone_[i] && !t.done) {
+                Finish(false, "a shot missed");
+                return;
+            }
             if (t.count <= 0 || t.additionally || !t.done || goalsDone_[i]) continue;
             goalsDone_[i] = true;
             out_ << "autoplay: goal done " << t.key << " " << t.value << "/" << t.count << std::endl;
@@ -86,10 +99,14 @@ void Autoplay::Report() {
         exitOpen_ = true;
         out_ << "autoplay: exit open" << std::endl;
     }
+    // The hub leaves the death state while the camera falls; the loss comes after.
+    if (VnWeaponEventAggregator::state == VnWeaponEventAggregator::State::death) killed_ = true;
+    for (const DeathControll* fall : world_.FindObjectsOfType<DeathControll>(true))
+        if (fall->death) killed_ = true;
     if (const NGameMenu* menu = NGameMenu::Instance.Get()) {
         if (menu->State() == NGameMenuState::Win) Finish(true, "");
         if (menu->State() == NGameMenuState::Loss) {
-            if (VnWeaponEventAggregator::state == VnWeaponEventAggregator::State::death)
+            if (killed_)
                 Finish(false, "killed");
             else if (logics && logics->timeoff)
                 Finish(false, "time over");
@@ -124,6 +141,26 @@ VnAnimalsLogic* Autoplay::ChooseTarget(const std::vector<std::string>& wanted) {
     }
     target_.Reset(best);
     return best;
+}
+
+bool Autoplay::MustNotMiss() const {
+    VnGameLogics* logics = VnGameLogics::instance.Get();
+    if (!logics) return false;
+    return std::any_of(logics->mission.task.begin(), logics->mission.task.end(),
+                       [](const Task& t) { return t.count > 0 && !t.additionally && t.key == "miss"; });
+}
+
+VnAnimalsLogic* Autoplay::Attacker() const {
+    pe::Object* player = world_.Find("Player");
+    if (!player) return nullptr;
+    VnAnimalsLogic* nearest = nullptr;
+    float nearestDistance = kDefendMetres;
+    for (VnAnimalsLogic* animal : world_.FindObjectsOfType<VnAnimalsLogic>()) {
+        if (animal->state != VnAnimalsLogic::State::Attack) continue;
+        const float d = GroundDistance(animal->AgentPosition(), player->position());
+        if (d < nearestDistance) nearestDistance = d, nearest = animal;
+    }
+    return nearest;
 }
 
 pe::Vec2 Autoplay::DegreesPerPixel() const { return LookDegreesPerPixel(world_, *input_); }
@@ -204,6 +241,17 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     if (!eye || !physics) return false;
     const pe::Vec3 origin = eye->position();
     const uint32_t mask = SightMask();
+    // How fast the animal moves, from where it stood in the last frame this one was engaged.
+    const pe::Vec3 now = animal.object().position();
+    const float dt = world_.time().deltaTime;
+    const pe::Vec3 animalVelocity = engagedFrame_ == frames_ - 1 && engaged_.Get() == &animal && dt > 0
+                                        ? (now - engagedAt_) / dt
+                                        : pe::Vec3(0);
+    engaged_.Reset(&animal);
+    engagedAt_ = now;
+    engagedFrame_ = frames_;
+    const float range = MustNotMiss() ? std::min(options_.shootingRangeMetres, kCarefulRangeMetres)
+                                      : options_.shootingRangeMetres;
 
     // The head kills at once; the trunk and neck count double; a leg is better than nothing.
     std::vector<VnHitZone*> zones = animal.object().GetComponentsInChildren<VnHitZone>();
@@ -218,7 +266,7 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
         const pe::Vec3 point = zone->object().TransformPoint(shape->center());
         const pe::Vec3 line = point - origin;
         const float distance = glm::length(line);
-        if (distance > options_.shootingRangeMetres || distance < 1e-3f) continue;
+        if (distance > range || distance < 1e-3f) continue;
         auto seen = physics->Raycast(origin, line / distance, distance + 2, mask, pe::QueryTriggers::Ignore);
         if (seen && seen->object() == &zone->object()) {
             aimPoint = point;
@@ -233,15 +281,27 @@ bool Autoplay::Engage(VnAnimalsLogic& animal) {
     WeaponController* gun = GunHanddle::HeldFirearm();
     const bool ready = gun && gun->State() == Weapon::GunState::idle && gun->ammo.ammo > 0;
     if (ready) {
-        auto onLine = physics->Raycast(origin, eye->forward(), options_.shootingRangeMetres + 5, mask,
-                                       pe::QueryTriggers::Ignore);
+        auto onLine = physics->Raycast(origin, eye->forward(), range + 5, mask, pe::QueryTriggers::Ignore);
         pe::Object* struck = onLine ? onLine->object() : nullptr;
+        // Where a miss loses the mission, the line must still be on the animal where it will be when
+        // the shot leaves (it moves on in the meantime).
+        if (struck && MustNotMiss()) {
+            const pe::Vec3 ahead = origin - animalVelocity * kLeadSeconds;
+            auto later = physics->Raycast(ahead, eye->forward(), range + 5, mask, pe::QueryTriggers::Ignore);
+            if (!later || AnimalOf(later->object()) != &animal || !later->object()->GetComponent<VnHitZone>())
+                struck = nullptr;
+        }
         if (struck && struck->GetComponent<VnHitZone>() && AnimalOf(struck) == &animal) {
+            // Where a miss loses the mission, the aim must have stayed on the animal for a few frames
+            // (the view no longer swinging from the last shot's kick) before the trigger is pulled.
+            if (++steadyFrames_ < (MustNotMiss() ? kSteadyFrames : 1)) return true;
             input_->InjectMousePress(0);
             shotFrame_ = frames_;
+            steadyFrames_ = 0;
             return true;
         }
     }
+    steadyFrames_ = 0;
     if (!ready) Reload();
     LookAt(*aimPoint, 8);
     return true;
@@ -261,11 +321,24 @@ void Autoplay::PlayHunt() {
         StopWalking();
         return;
     }
+    // A predator on the hunter's heels comes first, whatever the goals want.
+    if (VnAnimalsLogic* attacker = Attacker()) {
+        target_.Reset(attacker);
+        if (Engage(*attacker)) return;
+        Reload();
+        LookAt(attacker->AgentPosition() + pe::Vec3(0, 1.5f, 0), 12);
+        StopWalking();
+        return;
+    }
     if (exitOpen_) {
         if (pe::Object* door = world_.Find("ExitDoor")) WalkTowards(door->position());
         return;
     }
-    VnAnimalsLogic* target = ChooseTarget(WantedSpecies());
+    SendDog();
+    if (Skin()) return;
+    std::vector<std::string> wanted = WantedSpecies();
+    AddSkinTargets(wanted);
+    VnAnimalsLogic* target = ChooseTarget(wanted);
     if (!target) {
         StopWalking();
         return;

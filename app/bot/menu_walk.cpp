@@ -35,7 +35,7 @@ bool MenuWalk::Towards(const char* name, int index, bool& centred) {
 
 bool MenuWalk::Step() {
     const std::string& scene = world_.activeScene().name();
-    if (scene == "menu") return Click("PlayButton");
+    if (scene == "menu") return Click(target_.tutorial ? "TutorialButton" : "PlayButton");
     // The old chooser, where a hunt's menu button may lead: its way back to the title.
     if (scene == "MainMenu") return Click("TitleButton");
     if (scene == "Selection") return Selection();

@@ -17,6 +17,8 @@ struct MenuTarget {
     int location = 0;
     int mission = 0;
     int weapon = 0;
+    // The tutorial hunt instead, from the title's own button.
+    bool tutorial = false;
 };
 
 class MenuWalk {

@@ -24,17 +24,10 @@ using app_test::Run;
 using app_test::TempDir;
 
 std::vector<std::string> BotLines(const std::string& output) {
-    std::vector<std::string> lines;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("autoplay:")) lines.push_back(line);
-    return lines;
+    return app_test::LinesStartingWith(output, "autoplay:");
 }
 
-nlohmann::json MissionTable() {
-    std::ifstream in(fs::path(PRIMEVAL_SOURCE_DIR) / "content/data/missions.json");
-    return nlohmann::json::parse(in);
-}
+using app_test::MissionTable;
 
 nlohmann::json& FirstMission(nlohmann::json& table) { return table.at("location").at(0).at("mission").at(0); }
 

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -33,5 +36,20 @@ inline Run Primeval(const std::string& args) {
 }
 
 using support::TempDir;
+
+// The lines of `output` that start with `prefix` (a bot's report among the log lines).
+inline std::vector<std::string> LinesStartingWith(const std::string& output, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with(prefix)) lines.push_back(line);
+    return lines;
+}
+
+// The mission table the game reads.
+inline nlohmann::json MissionTable() {
+    std::ifstream in(fs::path(PRIMEVAL_SOURCE_DIR) / "content/data/missions.json");
+    return nlohmann::json::parse(in);
+}
 
 }  // namespace app_test
