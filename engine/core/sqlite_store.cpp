@@ -120,6 +120,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
     PrefMaps mirror_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    std::vector<std::string> transactionKeys_;  // what the open transaction wrote, for its error line
 };
 
 bool SqlitePreferenceStore::RunTransaction(const std::function<void()>& writes) {
@@ -135,12 +136,16 @@ bool SqlitePreferenceStore::RunTransaction(const std::function<void()>& writes) 
     const PrefMaps before = mirror_;
     transactionDepth_ = 1;
     transactionFailed_ = false;
+    transactionKeys_.clear();
     writes();
     transactionDepth_ = 0;
     if (!transactionFailed_ && Exec("COMMIT") == SQLITE_OK) return true;
-    if (!transactionFailed_)
-        Log::Error(Fmt("preferences: cannot commit a transaction to {} ({}); none of its changes is saved",
-                       file_.string(), sqlite3_errmsg(db_)));
+    if (!transactionFailed_) {
+        std::string keys;
+        for (const std::string& k : transactionKeys_) keys += (keys.empty() ? "\"" : ", \"") + k + "\"";
+        Log::Error(Fmt("preferences: cannot commit a transaction{} to {} ({}); none of its changes is saved",
+                       keys.empty() ? "" : " of " + keys, file_.string(), sqlite3_errmsg(db_)));
+    }
     if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK");
     mirror_ = before;
     transactionFailed_ = false;
@@ -328,7 +333,10 @@ bool SqlitePreferenceStore::Commit(sqlite3_stmt* statement, Change change, const
     int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) {
+        if (transactionDepth_ > 0 && !key.empty()) transactionKeys_.push_back(key);
+        return true;
+    }
     std::string error = sqlite3_errmsg(db_);
     // Inside a transaction the whole of it is rolled back when it ends.
     if (transactionDepth_ > 0)
