@@ -2,15 +2,16 @@
 
 #include "content/achievements/achievements.h"
 #include "content/level/level_data.h"
-#include "content/menus/menu_frame.h"
 #include "content/menus/bonus_panel.h"
 #include "content/menus/energy_panel.h"
+#include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
 #include "content/menus/offer_cards.h"
-#include "content/sounds/music_library.h"
+#include "content/menus/shop_badge.h"
 #include "content/menus/statistics_page.h"
+#include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -86,6 +87,7 @@ void BuildTitleMenuScene(pe::Scene& scene) {
     play.onClick.Add(&title, &VnTemplateMenuUI::OnPlayButton_Click);
     play.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     title.playButton = menu.playButton;
+    AddShopBadge(scene, *menu.playButton);
 
     pe::Button& tutorial = Button(scene, "TutorialButton", tw, {0, -132}, {340, 56}, "[tutorial]");
     tutorial.onClick.Add(&title, &VnTemplateMenuUI::LoadTutorial);
