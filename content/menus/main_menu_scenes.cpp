@@ -25,6 +25,7 @@
 #include "game/core/platform/banner_setup.h"
 #include "game/core/platform/sdk.h"
 #include "game/core/prefs_components.h"
+#include "game/energy/energy_buttons.h"
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
 #include "game/menus/loading_widgets.h"
@@ -164,8 +165,12 @@ void BuildMainMenuScene(pe::Scene& scene) {
         stars.stars.emplace_back(&star.object());
     }
     picker.stars = &stars;
-    Button(scene, "StartHuntButton", select, {kLeft, -120}, {400, 72}, "[start_hunt]", 32)
-        .onClick.Add(&picker, &MissionPicker::StartHunt);
+    pe::Button& startHunt =
+        Button(scene, "StartHuntButton", select, {kLeft, -120}, {400, 72}, "[start_hunt]", 32);
+    startHunt.onClick.Add(&picker, &MissionPicker::StartHunt);
+    // In a development build the space bar starts the hunt, to spend energy quickly.
+    if (scene.world().platform().isDevelopmentBuild())
+        startHunt.object().AddComponent<TestEnergyButton>().button = &startHunt;
 
     // The mission's goals, one row for each it has, and its reward.
     picker.details = &MissionDetails(scene, select, {330, 0});
