@@ -4,6 +4,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/bonus_panel.h"
 #include "content/menus/energy_panel.h"
+#include "content/menus/energy_video.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
@@ -184,7 +185,7 @@ void BuildMainMenuScene(pe::Scene& scene) {
     title.onClick.Add(&backToTitle, &MenuBackToTitle::OnTitleButton_Click);
     title.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     backToTitle.button = &title.object();
-    BuildEnergyPanel(scene, *f.userWidget);
+    AddEnergyVideo(scene, *f.userWidget, BuildEnergyPanel(scene, *f.userWidget));
     BuildAchievementsScreen(scene, tw, menu);
     BuildFreeBonus(scene, *f.userWidget, *f.userWidget);
 }

@@ -74,9 +74,9 @@ bool SDK::isAds() {
     return host && host->CallBool("isEnableAds").value_or(false);
 }
 
-bool SDK::RequestRewardVideo() {
+bool SDK::RequestRewardVideo(VideoReward reward) {
     if (!isAds()) return false;
-    pe::Prefs::Main().SetInt("guanKa", 1);
+    pe::Prefs::Main().SetInt("guanKa", static_cast<int32_t>(reward));
     showRewardVideo();
     return true;
 }
@@ -85,11 +85,20 @@ void SDK::videocallback(std::string_view callback) {
     pe::Log::DevInfo("videocallback");
     pe::Log::DevInfo(pe::Fmt("callback:{}", callback));
     pe::Log::DevInfo(pe::Fmt("vdieoshowend{}", TrueFalse(vdieoEnabled)));
-    if (callback != "true" || pe::Prefs::Main().GetInt("guanKa", 0) != 1) return;
+    const int32_t pending = pe::Prefs::Main().GetInt("guanKa", 0);
+    if (pending != static_cast<int32_t>(VideoReward::BridgeGold) &&
+        pending != static_cast<int32_t>(VideoReward::Screen))
+        return;  // nothing was asked for: nothing to pay or to say
+    if (callback != "true") {
+        videoAnswered->Raise(false);
+        return;
+    }
     // The request is cleared before the gold is added: a second "true" for the same video, or a crash
     // between the two writes, can lose this one reward but never pay it twice.
     pe::Prefs::Main().SetInt("guanKa", 0);
-    VnGameSetting::SetMoney(VnGameSetting::Money() + kVideoReward);
+    if (pending == static_cast<int32_t>(VideoReward::BridgeGold))
+        VnGameSetting::SetMoney(VnGameSetting::Money() + kVideoReward);
+    videoAnswered->Raise(true);
 }
 
 std::optional<bool> SDK::ReadSwitch(std::string_view text) {
