@@ -4,6 +4,7 @@
 #include "content/level/level_data.h"
 #include "content/menus/bonus_panel.h"
 #include "content/menus/energy_panel.h"
+#include "content/menus/energy_screen_closer.h"
 #include "content/menus/energy_video.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
@@ -186,6 +187,7 @@ void BuildMainMenuScene(pe::Scene& scene) {
     title.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     backToTitle.button = &title.object();
     AddEnergyVideo(scene, *f.userWidget, BuildEnergyPanel(scene, *f.userWidget));
+    scene.Create("EnergyScreenCloser").AddComponent<EnergyScreenCloser>();
     BuildAchievementsScreen(scene, tw, menu);
     BuildFreeBonus(scene, *f.userWidget, *f.userWidget);
 }

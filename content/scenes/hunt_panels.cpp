@@ -2,6 +2,7 @@
 
 #include "content/art/icons.h"
 #include "content/menus/energy_retry.h"
+#include "content/menus/energy_screen_closer.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
 #include "engine/core/object.h"
@@ -126,6 +127,7 @@ void BuildEnergy(pe::Scene& scene, pe::Object& layer, VnTemplateUI& screen, NGam
         &Button(scene, "EnergyPlayBackButton", panel, Vec2(0, -80), kWide, "back")};
     menu.energyPanel = &panel;
     menu.energyControll = &Row(scene, "EnergyControll", layer);
+    scene.Create("EnergyScreenCloser").AddComponent<content::EnergyScreenCloser>();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/vn_game_setting.h"
 #include "game/energy/energy_controll.h"
 #include "game/menus/n_game_menu.h"
+#include "game/menus/n_menu.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -80,5 +81,38 @@ TEST(EnergyTestKey, TheSpaceBarStartsTheHuntInADevelopmentBuildOnly) {
         h.PressKey(pe::Key::Space);
         h.Step(2);
         EXPECT_EQ(EnergyControll::energy, development ? before - 1 : before) << "development " << development;
+    }
+}
+
+TEST(UnlimitedEnergy, ClosesTheEnergyScreensOnly) {
+    {
+        support::HarnessOptions options;
+        options.startScene = "MainMenu";
+        support::Harness h(options);
+        h.Step(2);
+        NMenu::Instance->OnEnergyButton_Click();
+        h.Step(1);
+        ASSERT_EQ(NMenu::Instance->State(), NMenu::NMenuState::Energy);
+        VnGameSetting::SetInfinityEnergy(true);
+        h.Step(1);
+        EXPECT_NE(NMenu::Instance->State(), NMenu::NMenuState::Energy) << "the main menu's energy screen";
+        pe::Object* counter = h.Find("EnergyPanel");
+        EXPECT_TRUE(!counter || !counter->activeInHierarchy());
+    }
+    // In a hunt: the energy screen goes back to the pause panel; a pause without it stays a pause.
+    for (bool onEnergyScreen : {true, false}) {
+        LostHunt hunt(false, 3);  // then the hunt is entered again, not lost
+        hunt.h.world().LoadScene("Location1_Mission");
+        hunt.h.Step(2);
+        VnGameSetting::SetInfinityEnergy(false);
+        NGameMenu& menu = *NGameMenu::Instance;
+        menu.OnPauseButton_Click();
+        hunt.h.Step(1);
+        if (onEnergyScreen) menu.OnEnergyButton_Click();
+        hunt.h.Step(1);
+        VnGameSetting::SetInfinityEnergy(true);
+        hunt.h.Step(1);
+        EXPECT_EQ(NGameMenu::Instance->State(), NGameMenuState::Pause)
+            << "from the energy screen " << onEnergyScreen;
     }
 }
