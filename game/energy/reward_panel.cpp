@@ -134,9 +134,9 @@ void RewardControllerGold::OnDisable() {
 
 void RewardControllerGold::ShowVideo() {
     if (waiting_) return;  // one video at a time
-    if (!SDK::RequestRewardVideo(SDK::VideoReward::Screen)) {
+    if (!SDK::RequestRewardVideo(reward)) {
         // Nothing is marked pending, so nothing can be paid later for this tap.
-        Say("no_video");
+        Say(TextTable::instance->GetString("no_video"));
         eventNoConnect.Invoke();
         return;
     }
@@ -151,11 +151,14 @@ void RewardControllerGold::OnVideoAnswered(bool watched) {
     if (!watched) {
         // The request stays with the bridge, but this button no longer waits: the next tap asks again.
         waiting_ = false;
-        Say("video_cancelled");
+        Say(TextTable::instance->GetString("video_cancelled"));
         eventClose.Invoke();
         return;
     }
     waiting_ = false;
+    if (reward == SDK::VideoReward::BridgeGold)
+        Say(pe::Fmt("{} +{} {}", TextTable::instance->GetString("reward_added"), SDK::kVideoReward,
+                    TextTable::instance->GetString("gold")));
     eventDone.Invoke();
     if (pauseShow <= 0)
         PauseEnd();
@@ -170,9 +173,9 @@ void RewardControllerGold::PauseEnd() {
 
 void RewardControllerGold::Dekete(const std::string& s) { pe::Log::DevInfo(s); }
 
-void RewardControllerGold::Say(const char* key) {
+void RewardControllerGold::Say(const std::string& text) {
     pe::Label* s = statusText.Get();
     if (!s) return;
-    s->text = TextTable::instance->GetString(key);
+    s->text = text;
     s->object().SetActive(true);
 }

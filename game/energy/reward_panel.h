@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "game/core/platform/sdk.h"
 
 namespace pe {
 class Button;
@@ -61,6 +62,9 @@ class RewardControllerGold : public pe::Component {
     pe::Ref<NotificationReward> NR;
     pe::Ref<pe::Button> btnReward;  // shown only where adverts show
     pe::Ref<pe::Label> statusText;  // "no video now", "nothing was added"
+    // Who pays for the video: the screen (eventDone opens the reward panel), or the bridge's own gold, in
+    // which case the line says what the bridge added.
+    SDK::VideoReward reward = SDK::VideoReward::Screen;
     float pauseShow = 0;
     pe::SceneEvent<> eventReady, eventStartShow, eventDone, eventClose, eventNoConnect, eventPauseEnd;
     bool isPause = false;
@@ -78,7 +82,7 @@ class RewardControllerGold : public pe::Component {
 
   private:
     void OnVideoAnswered(bool watched);
-    void Say(const char* key);
+    void Say(const std::string& text);
 
     bool waiting_ = false;  // this button asked for the video now running
     bool subscribed_ = false;

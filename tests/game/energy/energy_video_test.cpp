@@ -73,6 +73,7 @@ TEST(EnergyVideo, IsHiddenWhereNoAdvertsShow) {
     PhoneMenu desktop(false);
     ASSERT_TRUE(desktop.Shown("EnergyPanel"));
     EXPECT_FALSE(desktop.Shown("EnergyVideoButton"));
+    EXPECT_FALSE(desktop.Shown("GoldVideoButton"));
     EXPECT_EQ(desktop.Text("EnergyTimer").rfind("No energy left. Next unit in 09:5", 0), 0u)
         << "at 0 energy the counter says when the next unit comes: " << desktop.Text("EnergyTimer");
 }
@@ -121,6 +122,19 @@ TEST(EnergyVideo, SaysWhenNothingWasPaid) {
     ASSERT_TRUE(phone.h->Click("EnergyVideoButton"));
     EXPECT_EQ(phone.Text("EnergyVideoStatus"), "No video available right now");
     EXPECT_EQ(phone.h->prefs().GetInt("guanKa", 0), 0);
+}
+
+TEST(GoldVideo, TheBridgePaysAndTheLineSaysSo) {
+    PhoneMenu phone;
+    ASSERT_TRUE(phone.Shown("GoldVideoButton"));
+    const int gold = VnGameSetting::Money();
+    ASSERT_TRUE(phone.h->Click("GoldVideoButton"));
+    phone.Answer("true");
+    phone.h->Step(12);
+    EXPECT_EQ(VnGameSetting::Money(), gold + SDK::kVideoReward);
+    EXPECT_EQ(phone.Text("GoldVideoStatus"), "Added: +500 Gold");
+    EXPECT_FALSE(phone.Shown("RewardPanel")) << "the energy's panel is not offered for it";
+    EXPECT_EQ(EnergyControll::energy, 0);
 }
 
 }  // namespace
