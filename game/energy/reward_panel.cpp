@@ -129,33 +129,32 @@ void RewardControllerGold::OnEnable() {
 void RewardControllerGold::OnDisable() {
     if (subscribed_) SDK::videoAnswered->Remove(this, &RewardControllerGold::OnVideoAnswered);
     subscribed_ = false;
-    waiting_ = false;
+    if (waiting()) asking = nullptr;
 }
 
 void RewardControllerGold::ShowVideo() {
-    if (waiting_) return;  // one video at a time
+    if (asking.Get()) return;  // one video at a time
     if (!SDK::RequestRewardVideo(reward)) {
         // Nothing is marked pending, so nothing can be paid later for this tap.
         Say(TextTable::instance->GetString("no_video"));
         eventNoConnect.Invoke();
         return;
     }
-    waiting_ = true;
+    asking = this;
     isPause = true;
     if (pe::Label* s = statusText.Get()) s->object().SetActive(false);
     eventStartShow.Invoke();
 }
 
 void RewardControllerGold::OnVideoAnswered(bool watched) {
-    if (!waiting_) return;  // another screen's video
+    if (!waiting()) return;  // another button's video
+    asking = nullptr;
     if (!watched) {
         // The request stays with the bridge, but this button no longer waits: the next tap asks again.
-        waiting_ = false;
         Say(TextTable::instance->GetString("video_cancelled"));
         eventClose.Invoke();
         return;
     }
-    waiting_ = false;
     if (reward == SDK::VideoReward::BridgeGold)
         Say(pe::Fmt("{} +{} {}", TextTable::instance->GetString("reward_added"), SDK::kVideoReward,
                     TextTable::instance->GetString("gold")));

@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
 #include "game/core/platform/sdk.h"
+#include "game/core/state/world_static.h"
 
 namespace pe {
 class Button;
@@ -75,7 +76,10 @@ class RewardControllerGold : public pe::Component {
     void ShowVideo();
     void PauseEnd();
     void Dekete(const std::string& s);
-    bool waiting() const { return waiting_; }
+    bool waiting() const { return asking.Get() == this; }
+
+    // The button whose video runs now: one video at a time, and its answer is that button's alone.
+    static inline WorldStatic<pe::Ref<RewardControllerGold>> asking;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -84,6 +88,5 @@ class RewardControllerGold : public pe::Component {
     void OnVideoAnswered(bool watched);
     void Say(const std::string& text);
 
-    bool waiting_ = false;  // this button asked for the video now running
     bool subscribed_ = false;
 };

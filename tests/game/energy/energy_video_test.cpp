@@ -135,6 +135,14 @@ TEST(GoldVideo, TheBridgePaysAndTheLineSaysSo) {
     EXPECT_EQ(phone.Text("GoldVideoStatus"), "Added: +500 Gold");
     EXPECT_FALSE(phone.Shown("RewardPanel")) << "the energy's panel is not offered for it";
     EXPECT_EQ(EnergyControll::energy, 0);
+
+    // While one video runs the other button asks for none, so one answer pays one reward.
+    ASSERT_TRUE(phone.h->Click("EnergyVideoButton"));
+    phone.h->Click("GoldVideoButton");
+    phone.Answer("true");
+    phone.h->Step(12);
+    EXPECT_EQ(VnGameSetting::Money(), gold + SDK::kVideoReward);
+    EXPECT_TRUE(phone.Shown("RewardPanel"));
 }
 
 }  // namespace
