@@ -3,15 +3,18 @@
 #include "content/achievements/achievements.h"
 #include "content/art/title_backdrop.h"
 #include "content/level/level_data.h"
-#include "content/menus/menu_frame.h"
 #include "content/menus/bonus_panel.h"
 #include "content/menus/energy_panel.h"
+#include "content/menus/energy_screen_closer.h"
+#include "content/menus/energy_video.h"
+#include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"
 #include "content/menus/offer_cards.h"
-#include "content/sounds/music_library.h"
+#include "content/menus/shop_badge.h"
 #include "content/menus/statistics_page.h"
+#include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
@@ -25,6 +28,7 @@
 #include "game/core/platform/banner_setup.h"
 #include "game/core/platform/sdk.h"
 #include "game/core/prefs_components.h"
+#include "game/energy/energy_buttons.h"
 #include "game/level/mission_info.h"
 #include "game/level/stars_level.h"
 #include "game/menus/loading_widgets.h"
@@ -88,6 +92,7 @@ void BuildTitleMenuScene(pe::Scene& scene) {
     play.onClick.Add(&title, &VnTemplateMenuUI::OnPlayButton_Click);
     play.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     title.playButton = menu.playButton;
+    AddShopBadge(scene, *menu.playButton);
 
     pe::Button& tutorial = Button(scene, "TutorialButton", tw, {0, -132}, {340, 56}, "[tutorial]");
     tutorial.onClick.Add(&title, &VnTemplateMenuUI::LoadTutorial);
@@ -163,8 +168,12 @@ void BuildMainMenuScene(pe::Scene& scene) {
         stars.stars.emplace_back(&star.object());
     }
     picker.stars = &stars;
-    Button(scene, "StartHuntButton", select, {kLeft, -120}, {400, 72}, "[start_hunt]", 32)
-        .onClick.Add(&picker, &MissionPicker::StartHunt);
+    pe::Button& startHunt =
+        Button(scene, "StartHuntButton", select, {kLeft, -120}, {400, 72}, "[start_hunt]", 32);
+    startHunt.onClick.Add(&picker, &MissionPicker::StartHunt);
+    // In a development build the space bar starts the hunt, to spend energy quickly.
+    if (scene.world().platform().isDevelopmentBuild())
+        startHunt.object().AddComponent<TestEnergyButton>().button = &startHunt;
 
     // The mission's goals, one row for each it has, and its reward.
     picker.details = &MissionDetails(scene, select, {330, 0});
@@ -178,7 +187,8 @@ void BuildMainMenuScene(pe::Scene& scene) {
     title.onClick.Add(&backToTitle, &MenuBackToTitle::OnTitleButton_Click);
     title.onClick.Add(f.sound, &SoundPlayer::PlayClick);
     backToTitle.button = &title.object();
-    BuildEnergyPanel(scene, *f.userWidget);
+    AddEnergyVideo(scene, *f.userWidget, BuildEnergyPanel(scene, *f.userWidget));
+    scene.Create("EnergyScreenCloser").AddComponent<EnergyScreenCloser>();
     BuildAchievementsScreen(scene, tw, menu);
     BuildFreeBonus(scene, *f.userWidget, *f.userWidget);
 }

@@ -5,6 +5,7 @@
 #include "content/menus/settings_panel.h"
 #include "content/sounds/music_library.h"
 
+#include "content/menus/gold_video.h"
 #include "content/menus/menu_kit.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -109,6 +110,7 @@ MenuFrame BuildMenuFrame(pe::Scene& scene, const std::string& subtitle) {
     gold.alignment = pe::TextAlignment::MiddleLeft;
     gold.color = kTitle;
     uw.AddComponent<VnCoinLabel>().moneyLabel = {&gold};
+    AddGoldVideo(scene, uw);
     BuildOfferCards(scene, uw);
     return f;
 }

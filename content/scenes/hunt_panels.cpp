@@ -1,6 +1,8 @@
 #include "content/scenes/hunt_panels.h"
 
 #include "content/art/icons.h"
+#include "content/menus/energy_retry.h"
+#include "content/menus/energy_screen_closer.h"
 #include "content/menus/menu_kit.h"
 #include "content/scenes/hunt_scenes.h"
 #include "engine/core/object.h"
@@ -109,6 +111,7 @@ pe::Object& BuildLoss(pe::Scene& scene, pe::Object& layer, VnTemplateUI& screen)
     screen.timeLabel = &timeOver;
     screen.deathLabel = &death;
     screen.retryButton = &Button(scene, "RetryButton", panel, Vec2(-kPairX, -90), kPair, "retry");
+    AddEnergyRetry(scene, panel, *screen.retryButton, screen);
     screen.extraMenuButtons.emplace_back(
         &Button(scene, "LossMenuButton", panel, Vec2(kPairX, -90), kPair, "main_menu"));
     screen.LossPanel = &panel;
@@ -124,6 +127,7 @@ void BuildEnergy(pe::Scene& scene, pe::Object& layer, VnTemplateUI& screen, NGam
         &Button(scene, "EnergyPlayBackButton", panel, Vec2(0, -80), kWide, "back")};
     menu.energyPanel = &panel;
     menu.energyControll = &Row(scene, "EnergyControll", layer);
+    scene.Create("EnergyScreenCloser").AddComponent<content::EnergyScreenCloser>();
 }
 
 }  // namespace

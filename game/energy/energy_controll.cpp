@@ -188,7 +188,9 @@ void EnergyControll::UpdateLabels() {
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02d:%02d", minutes, seconds);
     if (!timer->enabled()) timer->SetEnabled(true);
-    timer->text = TextTable::instance->GetString("energy_countdown") + " " + clock;
+    // With none left the line says so, as the reason a hunt does not start.
+    timer->text =
+        TextTable::instance->GetString(energy <= 0 ? "energy_empty" : "energy_countdown") + " " + clock;
 }
 
 void EnergyControll::ShowMinus() {

@@ -64,6 +64,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"survival_pickups.txt", ""},
              Case{"worker_flee.txt", ""},
              Case{"energy_clock.txt", "--scene MainMenu"},
+             Case{"energy_ways.txt", "--scene menu"},
              Case{"offer_cards.txt", "--scene MainMenu"},
              Case{"music.txt", ""},
              Case{"console.txt", "--dev"},

@@ -75,9 +75,9 @@ bool SDK::isAds() {
     return host && host->CallBool("isEnableAds").value_or(false);
 }
 
-bool SDK::RequestRewardVideo() {
+bool SDK::RequestRewardVideo(VideoReward reward) {
     if (!isAds()) return false;
-    pe::Prefs::Main().SetInt("guanKa", 1);
+    pe::Prefs::Main().SetInt("guanKa", static_cast<int32_t>(reward));
     showRewardVideo();
     return true;
 }
@@ -86,14 +86,24 @@ void SDK::videocallback(std::string_view callback) {
     pe::Log::DevInfo("videocallback");
     pe::Log::DevInfo(pe::Fmt("callback:{}", callback));
     pe::Log::DevInfo(pe::Fmt("vdieoshowend{}", TrueFalse(vdieoEnabled)));
-    if (callback != "true") return;
-    // The request is read, cleared and paid in one store transaction: a second "true" for the same video,
-    // a late one, or one nobody asked for pays nothing, and a crash leaves either both or neither.
-    ChangeMoneyWith(kVideoReward, [] {
-        if (pe::Prefs::Main().GetInt("guanKa", 0) != 1) return false;
+    const int32_t pending = pe::Prefs::Main().GetInt("guanKa", 0);
+    if (pending != static_cast<int32_t>(VideoReward::BridgeGold) &&
+        pending != static_cast<int32_t>(VideoReward::Screen))
+        return;  // nothing was asked for: nothing to pay or to say
+    if (callback != "true") {
+        videoAnswered->Raise(false);
+        return;
+    }
+    // The request is read, cleared and (for the bridge's own gold) paid in one store transaction: a second
+    // "true" for the same video, a late one, or one nobody asked for pays nothing, and a crash leaves
+    // either both writes or neither.
+    const int32_t gold = pending == static_cast<int32_t>(VideoReward::BridgeGold) ? kVideoReward : 0;
+    const bool cleared = ChangeMoneyWith(gold, [pending] {
+        if (pe::Prefs::Main().GetInt("guanKa", 0) != pending) return false;
         pe::Prefs::Main().SetInt("guanKa", 0);
         return true;
     });
+    if (cleared) videoAnswered->Raise(true);
 }
 
 std::optional<bool> SDK::ReadSwitch(std::string_view text) {

@@ -14,11 +14,14 @@
 #include "engine/core/platform.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/signal.h"
 #include "game/core/state/world_static.h"
 
 namespace pe {
 class HttpFetch;
 }
+
+class RewardVideoEvent : public pe::Signal<bool> {};
 
 class SDK : public pe::Component {
   public:
@@ -59,12 +62,20 @@ class SDK : public pe::Component {
     static bool isAds();
     static bool isVideo(bool isShow) { return isShow; }
 
-    // Marks a video reward as pending ("guanKa" = 1) and asks the host for the video. With no adverts
+    // What a finished video pays: the bridge's own gold, or whatever the screen that asked for it offers
+    // (it hears `videoAnswered`). Kept under "guanKa" while the video runs.
+    enum class VideoReward : int32_t { BridgeGold = 1, Screen = 2 };
+
+    // Marks a video reward as pending ("guanKa") and asks the host for the video. With no adverts
     // nothing is marked and false comes back, so that no reward waits for a video that never comes.
-    static bool RequestRewardVideo();
+    static bool RequestRewardVideo(VideoReward reward = VideoReward::BridgeGold);
 
     // The host's answer to a rewarded video: "true" when it was watched to the end. Pays once per request.
     void videocallback(std::string_view callback);
+
+    // Raised for each answer to a pending request: true once when the video was watched to the end (the
+    // request is closed by then), false when it was not (the request stays open, nothing paid).
+    static inline WorldStatic<RewardVideoEvent> videoAnswered;
 
     // Reads the remote configuration page in the background and sets `tiaoyitiao` from it.
     pe::Routine OpenWebUrl();

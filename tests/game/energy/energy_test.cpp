@@ -75,7 +75,7 @@ TEST(Energy, TheCountdownNeverShowsMoreThanOneChargingTime) {
     EXPECT_EQ(*h.Text("EnergyTimer"), "Next energy in 05:00");
     // Stored with a time a day ahead (the clock was set back after the save): still under ten minutes.
     OpenMenu(h, {.energy = 0, .gameTime = 30}, -86400);
-    EXPECT_EQ(*h.Text("EnergyTimer"), "Next energy in 09:30");
+    EXPECT_EQ(*h.Text("EnergyTimer"), "No energy left. Next unit in 09:30");
     EXPECT_EQ(*h.Text("EnergyCount"), "0");
 }
 
