@@ -2,9 +2,9 @@
 
 #include "content/achievements/achievements.h"
 #include "content/level/level_data.h"
-#include "content/menus/menu_frame.h"
 #include "content/menus/bonus_panel.h"
 #include "content/menus/energy_panel.h"
+#include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/mission_picker.h"

@@ -5,6 +5,7 @@
 
 #include "content/art/shop_pictures.h"
 #include "content/level/level_data.h"
+#include "content/menus/card_kit.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
@@ -20,6 +21,7 @@
 #include "game/audio/sound_player.h"
 #include "game/core/shop_catalog.h"
 #include "game/level/vn_level_info.h"
+#include "game/menus/custom_level_loader.h"
 #include "game/menus/n_menu.h"
 #include "game/menus/vn_template_selection_ui.h"
 #include "game/shop/selection_panels.h"
@@ -27,27 +29,12 @@
 namespace content {
 
 using namespace menu_kit;
+using namespace card_kit;
 
 namespace {
 
 constexpr pe::Vec2 kCardSize{270, 300};
 constexpr float kCardSpacing = 300;
-constexpr pe::Color kCard{0.2f, 0.28f, 0.19f, 0.96f};
-
-std::shared_ptr<const pe::Sprite> Sprite(pe::Scene& scene, const std::string& name) {
-    return scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + name);
-}
-
-pe::Image& Picture(pe::Scene& scene, const std::string& name, pe::Object& parent, const std::string& sprite,
-                   pe::Vec2 position, pe::Vec2 size, pe::Color color = {1, 1, 1, 1}) {
-    auto& image = scene.Create(name, &parent).AddComponent<pe::Image>();
-    image.sprite = Sprite(scene, sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    image.Place({0.5f, 0.5f}, position, size);
-    return image;
-}
 
 // A fading panel of the screen: its heading and what `fill` adds.
 pe::CanvasGroup& FadingPanel(pe::Scene& scene, pe::Object& parent, const std::string& name,
@@ -59,17 +46,7 @@ pe::CanvasGroup& FadingPanel(pe::Scene& scene, pe::Object& parent, const std::st
 
 // A carousel across the panel; its cards go under the returned content.
 pe::SnapCarousel& Carousel(pe::Scene& scene, pe::Object& panel, const std::string& name) {
-    pe::Object& view = scene.Create(name, &panel);
-    auto& viewImage = view.AddComponent<pe::Image>();
-    viewImage.color = {0, 0, 0, 0.15f};
-    viewImage.Place({0.5f, 0.5f}, {0, 40}, {900, 320});
-    viewImage.clipChildren = true;
-    auto& content = scene.Create("Content", &view).AddComponent<pe::Widget>();
-    content.sizeDelta = {kCardSpacing, 320};
-    auto& carousel = view.AddComponent<pe::SnapCarousel>();
-    carousel.content = &content;
-    carousel.spacing = kCardSpacing;
-    return carousel;
+    return CardRow(scene, panel, name, {0, 40}, {900, 320}, kCardSpacing);
 }
 
 // A card: its picture, name, status line with the currency icon, and the lock, owned and selected marks.
@@ -297,6 +274,12 @@ void BuildSelectionScene(pe::Scene& scene) {
     back.onClick.Add(&ui, &VnTemplateSelectionUI::OnPlayBackButton_Click);
     back.onClick.Add(&sound, &SoundPlayer::PlayClick);
     ui.backButton = &back.object();
+
+    // The rifle hunts' shop, in the top-left corner; its back button leads here again.
+    pe::Button& store = Button(scene, "StoreButton", tw, {0, 0}, {260, 56}, "[rifle_hunts]", 24);
+    store.object().GetComponent<pe::Widget>()->Place({0, 1}, {24, -20}, {260, 56}, {0, 1});
+    store.onClick.Add(&sound, &SoundPlayer::PlayClick);
+    store.onClick.Add([] { CustomLevelLoader::LoadLevel(kStoreScene); });
 
     // The sub-screens' buttons sit in the bottom-right corner beside the settings.
     menu.settingsButton->GetComponent<pe::Widget>()->Place({1, 0}, {-24, 24}, {220, 60}, {1, 0});

@@ -67,6 +67,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"music.txt", ""},
              Case{"console.txt", "--dev"},
              Case{"console_release.txt", ""},
+             Case{"store_hunt.txt", "--scene Selection"},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
