@@ -144,7 +144,7 @@ void BuildStoreScene(pe::Scene& scene) {
         shop.map.push_back(item);
         pe::Object& card = *locations.content->object().FindChild(name);
         shop.animal.infoLabel.emplace_back(
-            &Text(scene, "Targets" + std::to_string(m), card, {0, 55}, {120, 26}, "", 18));
+            &Text(scene, "Targets" + std::to_string(m), card, {0, -60}, {150, 26}, "", 18));
     }
     pe::Button& buyMap = RowButton(scene, panel, "StoreBuyLocationButton", {330, -15}, "[buy]", sound,
                                    &shop.mapPrice, art::Icon::Star);

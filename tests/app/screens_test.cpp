@@ -117,6 +117,16 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
             EXPECT_GT(p.Share(520, 200, 760, 240, Sky), 0.8) << "the sky of the centred card's picture";
     }
     {
+        SCOPED_TRACE("the rifle hunts' shop");
+        REQUIRE_SHOT(tour, p, "store.png");
+        EXPECT_GT(p.Share(540, 25, 740, 65, TitleYellow), 0.08) << "the heading";
+        EXPECT_GT(p.Share(440, 160, 580, 185, ButtonBrown), 0.08) << "the rifle on the centred weapon card";
+        EXPECT_GT(p.Share(440, 320, 580, 360, Sky), 0.6) << "the sky of the centred location's picture";
+        EXPECT_GT(p.Share(220, 510, 320, 560, Sky), 0.5) << "the first level's icon";
+        EXPECT_GT(p.Share(1030, 640, 1240, 690, ButtonBrown), 0.5) << "the start of the hunt";
+        EXPECT_GT(p.Share(30, 640, 240, 690, ButtonBrown), 0.5) << "the way back";
+    }
+    {
         SCOPED_TRACE("the briefing");
         REQUIRE_SHOT(tour, p, "briefing.png");
         EXPECT_GT(p.Share(540, 75, 740, 115, TitleYellow), 0.15) << "the mission's title";
