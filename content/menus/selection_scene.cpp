@@ -191,11 +191,42 @@ void MissionPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& u
     ui.choices.emplace_back(&chooser);
 }
 
+// A holder filling the panel: what one tab of it shows.
+pe::Object& TabContents(pe::Scene& scene, pe::Object& panel, const std::string& name) {
+    pe::Object& holder = scene.Create(name, &panel);
+    holder.AddComponent<pe::Widget>().Stretch();
+    return holder;
+}
+
+// A tab over the panel: its caption and the highlight shown while its contents are.
+pe::Object& Tab(pe::Scene& scene, pe::Object& panel, const std::string& name, float x,
+                const std::string& caption, SoundPlayer& sound, pe::Button** button) {
+    pe::Image& active = Panel(scene, name + "Active", panel, {x, 225}, {190, 54}, kTitle);
+    active.raycastTarget = false;
+    *button = &Button(scene, name, panel, {x, 225}, {180, 46}, caption, 22);
+    (*button)->onClick.Add(&sound, &SoundPlayer::PlayClick);
+    return active.object();
+}
+
 void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui, SoundPlayer& sound) {
     pe::CanvasGroup& group = FadingPanel(scene, parent, "WeaponPanel", "[choose_weapon]");
     ui.panels.WeaponPanel = &group;
     pe::Object& panel = group.object();
-    auto& shop = panel.AddComponent<VnWeaponSelectionPanel>();
+    // The heading moves left for the weapon and backpack tabs.
+    panel.FindChild("Heading")->GetComponent<pe::Widget>()->Place({0.5f, 0.5f}, {-240, 225}, {420, 50});
+    pe::Object& weaponsHolder = TabContents(scene, panel, "Weapons");
+    pe::Object& bagsHolder = TabContents(scene, panel, "Backpacks");
+    auto& tabs = panel.AddComponent<VnScrollSelectControll>();
+    tabs.weaponPanel = &weaponsHolder;
+    tabs.bagsPanel = &bagsHolder;
+    pe::Button* weaponsTab = nullptr;
+    pe::Button* bagsTab = nullptr;
+    tabs.activeWeaponButton = &Tab(scene, panel, "WeaponsTabButton", 170, "[weapons]", sound, &weaponsTab);
+    tabs.activeBagButton = &Tab(scene, panel, "BackpacksTabButton", 365, "[backpacks]", sound, &bagsTab);
+    weaponsTab->onClick.Add(&tabs, &VnScrollSelectControll::ShowWeapons);
+    bagsTab->onClick.Add(&tabs, &VnScrollSelectControll::ShowBackpacks);
+
+    auto& shop = weaponsHolder.AddComponent<VnWeaponSelectionPanel>();
     pe::SnapCarousel& carousel = ShopCarousel(scene, shop, "WeaponCarousel");
     const auto& weapons = Shop::catalog->weapons;
     for (std::size_t i = 0; i < weapons.size(); ++i) {
@@ -210,13 +241,31 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
                  number(w.accuracy),
              14, true);
     }
-    BuyButton(scene, panel, "BuyWeaponButton", shop, sound);
+    BuyButton(scene, weaponsHolder, "BuyWeaponButton", shop, sound);
+    // The start of the hunt stays on both tabs.
     pe::Button& play = RowButton(scene, panel, "PlayHuntButton", 200, "[start_hunt]", sound);
     play.onClick.Add(&ui, &VnTemplateSelectionUI::OnPlayButton_Click);
     ui.playButton.emplace_back(&play.object());
     SubmitGoesOnOrBuys(shop, play);
-    shop.message = &Message(scene, panel, "WeaponMessage");
+    shop.message = &Message(scene, weaponsHolder, "WeaponMessage");
     ui.choices.emplace_back(&shop);
+
+    // The backpacks: how many skins each holds in a hunt.
+    auto& bags = bagsHolder.AddComponent<VnBagSelectionPanel>();
+    pe::SnapCarousel& bagRow = ShopCarousel(scene, bags, "BackpackCarousel");
+    const auto& backpacks = Shop::catalog->backpacks;
+    for (std::size_t i = 0; i < backpacks.size(); ++i) {
+        const int index = static_cast<int>(i);
+        bags.cards.emplace_back();
+        pe::Object& card =
+            Card(scene, bagRow, index, "Backpack" + std::to_string(i), art::BackpackPicture(index),
+                 "[" + backpacks[i].name + "]", &bags.cards.back());
+        Text(scene, "BackpackSlots" + std::to_string(i), card, {0, -122}, {260, 28},
+             "[capacity] " + std::to_string(ShopCatalog::BackpackSlots(index)), 16, true);
+    }
+    BuyButton(scene, bagsHolder, "BuyBackpackButton", bags, sound);
+    SubmitGoesOnOrBuys(bags, play);
+    bags.message = &Message(scene, bagsHolder, "BackpackMessage");
 }
 
 // A sub-screen of the main menu with a heading and the "Contents" its page fills.
