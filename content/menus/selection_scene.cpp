@@ -24,6 +24,7 @@
 #include "game/menus/custom_level_loader.h"
 #include "game/menus/n_menu.h"
 #include "game/menus/vn_template_selection_ui.h"
+#include "game/shop/favorite_weapon.h"
 #include "game/shop/selection_panels.h"
 
 namespace content {
@@ -249,6 +250,16 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
     SubmitGoesOnOrBuys(shop, play);
     shop.message = &Message(scene, weaponsHolder, "WeaponMessage");
     ui.choices.emplace_back(&shop);
+
+    // Under the row of buttons: the weapon most hunts were started with.
+    Text(scene, "FavoriteCaption", weaponsHolder, {-250, -242}, {240, 30}, "[favorite_weapon]:", 20, true)
+        .alignment = pe::TextAlignment::MiddleRight;
+    pe::Label& favorite = Text(scene, "FavoriteWeapon", weaponsHolder, {-20, -242}, {210, 30}, "-", 20);
+    favorite.alignment = pe::TextAlignment::MiddleLeft;
+    favorite.color = kTitle;
+    auto& favourite = weaponsHolder.AddComponent<FavoriteWeapon>();
+    favourite.text = &favorite;
+    for (const ShopItem& w : weapons) favourite.names.push_back(w.name);
 
     // The backpacks: how many skins each holds in a hunt.
     auto& bags = bagsHolder.AddComponent<VnBagSelectionPanel>();
