@@ -4,10 +4,11 @@
 #include "content/art/icons.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/menu_scenes.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/scenes/level_picture.h"
 #include "content/scenes/tutorial_scene.h"
 #include "content/sounds/music_library.h"
-#include "content/scenes/level_picture.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -21,6 +22,7 @@
 #include "game/level/pointer.h"
 #include "game/level/vn_rifle_level_logic.h"
 #include "game/menus/n_game_menu.h"
+#include "game/menus/vn_template_ui.h"
 
 namespace content {
 namespace {
@@ -124,6 +126,11 @@ void BuildRifleHuntScene(pe::Scene& scene, int location) {
                .innerRadius = 38,
                .outerRadius = 80,
                .waypoints = 14});
+    // The rifle hunts are chosen in their shop, and their way out leads back there.
+    for (pe::Object* o : scene.Objects()) {
+        if (auto* screen = o->GetComponent<VnTemplateUI>()) screen->menuScene = kStoreScene;
+        if (auto* menu = o->GetComponent<NGameMenu>()) menu->menuScene = kStoreScene;
+    }
 }
 
 void BuildTutorialScene(pe::Scene& scene) {
