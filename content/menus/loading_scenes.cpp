@@ -144,10 +144,17 @@ void BuildBriefingScene(pe::Scene& scene) {
     loader.progressBar = &bar.object();
     loader.fill = &fill;
 
-    pe::Button& next = Button(scene, "NextButton", panel, {0, -240}, {560, 56}, "", 26);
+    // Once the hunt has loaded, the bar gives way to the way in and, beside it, the way back.
+    pe::Button& next = Button(scene, "NextButton", panel, {70, -240}, {420, 56}, "", 26);
     next.onClick.Add(&loader, &CustomInfoLevelLoader::Next);
     loader.nextButton = &next.object();
     info.nextButtonText = Caption(next.object());
+
+    // The way back to the choice of hunt; Escape takes it too.
+    pe::Button& back = Button(scene, "BriefingBackButton", panel, {-215, -240}, {130, 56}, "[back]", 26);
+    back.onClick.Add(&loader, &CustomInfoLevelLoader::Back);
+    loader.backButton = &back.object();
+    loader.backScene = kSelectionScene;
 }
 
 }  // namespace content

@@ -16,7 +16,7 @@ void RegisterMenuScenes(pe::World& world) {
     const std::pair<const char*, void (*)(pe::Scene&)> scenes[] = {
         {kLoadingScene, BuildLoadingScene},     {kTitleMenuScene, BuildTitleMenuScene},
         {kMainMenuScene, BuildMainMenuScene},   {kBriefingScene, BuildBriefingScene},
-        {kSelectionScene, BuildSelectionScene},
+        {kSelectionScene, BuildSelectionScene}, {kStoreScene, BuildStoreScene},
     };
     for (auto [name, build] : scenes)
         if (!world.CanLoad(name)) world.AddToBuildList(name, build);

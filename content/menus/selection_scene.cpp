@@ -5,6 +5,7 @@
 
 #include "content/art/shop_pictures.h"
 #include "content/level/level_data.h"
+#include "content/menus/card_kit.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
@@ -20,34 +21,21 @@
 #include "game/audio/sound_player.h"
 #include "game/core/shop_catalog.h"
 #include "game/level/vn_level_info.h"
+#include "game/menus/custom_level_loader.h"
 #include "game/menus/n_menu.h"
 #include "game/menus/vn_template_selection_ui.h"
+#include "game/shop/favorite_weapon.h"
 #include "game/shop/selection_panels.h"
 
 namespace content {
 
 using namespace menu_kit;
+using namespace card_kit;
 
 namespace {
 
 constexpr pe::Vec2 kCardSize{270, 300};
 constexpr float kCardSpacing = 300;
-constexpr pe::Color kCard{0.2f, 0.28f, 0.19f, 0.96f};
-
-std::shared_ptr<const pe::Sprite> Sprite(pe::Scene& scene, const std::string& name) {
-    return scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + name);
-}
-
-pe::Image& Picture(pe::Scene& scene, const std::string& name, pe::Object& parent, const std::string& sprite,
-                   pe::Vec2 position, pe::Vec2 size, pe::Color color = {1, 1, 1, 1}) {
-    auto& image = scene.Create(name, &parent).AddComponent<pe::Image>();
-    image.sprite = Sprite(scene, sprite);
-    image.color = color;
-    image.raycastTarget = false;
-    image.preserveAspect = true;
-    image.Place({0.5f, 0.5f}, position, size);
-    return image;
-}
 
 // A fading panel of the screen: its heading and what `fill` adds.
 pe::CanvasGroup& FadingPanel(pe::Scene& scene, pe::Object& parent, const std::string& name,
@@ -59,17 +47,7 @@ pe::CanvasGroup& FadingPanel(pe::Scene& scene, pe::Object& parent, const std::st
 
 // A carousel across the panel; its cards go under the returned content.
 pe::SnapCarousel& Carousel(pe::Scene& scene, pe::Object& panel, const std::string& name) {
-    pe::Object& view = scene.Create(name, &panel);
-    auto& viewImage = view.AddComponent<pe::Image>();
-    viewImage.color = {0, 0, 0, 0.15f};
-    viewImage.Place({0.5f, 0.5f}, {0, 40}, {900, 320});
-    viewImage.clipChildren = true;
-    auto& content = scene.Create("Content", &view).AddComponent<pe::Widget>();
-    content.sizeDelta = {kCardSpacing, 320};
-    auto& carousel = view.AddComponent<pe::SnapCarousel>();
-    carousel.content = &content;
-    carousel.spacing = kCardSpacing;
-    return carousel;
+    return CardRow(scene, panel, name, {0, 40}, {900, 320}, kCardSpacing);
 }
 
 // A card: its picture, name, status line with the currency icon, and the lock, owned and selected marks.
@@ -214,11 +192,42 @@ void MissionPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& u
     ui.choices.emplace_back(&chooser);
 }
 
+// A holder filling the panel: what one tab of it shows.
+pe::Object& TabContents(pe::Scene& scene, pe::Object& panel, const std::string& name) {
+    pe::Object& holder = scene.Create(name, &panel);
+    holder.AddComponent<pe::Widget>().Stretch();
+    return holder;
+}
+
+// A tab over the panel: its caption and the highlight shown while its contents are.
+pe::Object& Tab(pe::Scene& scene, pe::Object& panel, const std::string& name, float x,
+                const std::string& caption, SoundPlayer& sound, pe::Button** button) {
+    pe::Image& active = Panel(scene, name + "Active", panel, {x, 225}, {190, 54}, kTitle);
+    active.raycastTarget = false;
+    *button = &Button(scene, name, panel, {x, 225}, {180, 46}, caption, 22);
+    (*button)->onClick.Add(&sound, &SoundPlayer::PlayClick);
+    return active.object();
+}
+
 void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui, SoundPlayer& sound) {
     pe::CanvasGroup& group = FadingPanel(scene, parent, "WeaponPanel", "[choose_weapon]");
     ui.panels.WeaponPanel = &group;
     pe::Object& panel = group.object();
-    auto& shop = panel.AddComponent<VnWeaponSelectionPanel>();
+    // The heading moves left for the weapon and backpack tabs.
+    panel.FindChild("Heading")->GetComponent<pe::Widget>()->Place({0.5f, 0.5f}, {-240, 225}, {420, 50});
+    pe::Object& weaponsHolder = TabContents(scene, panel, "Weapons");
+    pe::Object& bagsHolder = TabContents(scene, panel, "Backpacks");
+    auto& tabs = panel.AddComponent<VnScrollSelectControll>();
+    tabs.weaponPanel = &weaponsHolder;
+    tabs.bagsPanel = &bagsHolder;
+    pe::Button* weaponsTab = nullptr;
+    pe::Button* bagsTab = nullptr;
+    tabs.activeWeaponButton = &Tab(scene, panel, "WeaponsTabButton", 170, "[weapons]", sound, &weaponsTab);
+    tabs.activeBagButton = &Tab(scene, panel, "BackpacksTabButton", 365, "[backpacks]", sound, &bagsTab);
+    weaponsTab->onClick.Add(&tabs, &VnScrollSelectControll::ShowWeapons);
+    bagsTab->onClick.Add(&tabs, &VnScrollSelectControll::ShowBackpacks);
+
+    auto& shop = weaponsHolder.AddComponent<VnWeaponSelectionPanel>();
     pe::SnapCarousel& carousel = ShopCarousel(scene, shop, "WeaponCarousel");
     const auto& weapons = Shop::catalog->weapons;
     for (std::size_t i = 0; i < weapons.size(); ++i) {
@@ -233,13 +242,41 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
                  number(w.accuracy),
              14, true);
     }
-    BuyButton(scene, panel, "BuyWeaponButton", shop, sound);
+    BuyButton(scene, weaponsHolder, "BuyWeaponButton", shop, sound);
+    // The start of the hunt stays on both tabs.
     pe::Button& play = RowButton(scene, panel, "PlayHuntButton", 200, "[start_hunt]", sound);
     play.onClick.Add(&ui, &VnTemplateSelectionUI::OnPlayButton_Click);
     ui.playButton.emplace_back(&play.object());
     SubmitGoesOnOrBuys(shop, play);
-    shop.message = &Message(scene, panel, "WeaponMessage");
+    shop.message = &Message(scene, weaponsHolder, "WeaponMessage");
     ui.choices.emplace_back(&shop);
+
+    // Under the row of buttons: the weapon most hunts were started with.
+    Text(scene, "FavoriteCaption", weaponsHolder, {-250, -242}, {240, 30}, "[favorite_weapon]:", 20, true)
+        .alignment = pe::TextAlignment::MiddleRight;
+    pe::Label& favorite = Text(scene, "FavoriteWeapon", weaponsHolder, {-20, -242}, {210, 30}, "-", 20);
+    favorite.alignment = pe::TextAlignment::MiddleLeft;
+    favorite.color = kTitle;
+    auto& favourite = weaponsHolder.AddComponent<FavoriteWeapon>();
+    favourite.text = &favorite;
+    for (const ShopItem& w : weapons) favourite.names.push_back(w.name);
+
+    // The backpacks: how many skins each holds in a hunt.
+    auto& bags = bagsHolder.AddComponent<VnBagSelectionPanel>();
+    pe::SnapCarousel& bagRow = ShopCarousel(scene, bags, "BackpackCarousel");
+    const auto& backpacks = Shop::catalog->backpacks;
+    for (std::size_t i = 0; i < backpacks.size(); ++i) {
+        const int index = static_cast<int>(i);
+        bags.cards.emplace_back();
+        pe::Object& card =
+            Card(scene, bagRow, index, "Backpack" + std::to_string(i), art::BackpackPicture(index),
+                 "[" + backpacks[i].name + "]", &bags.cards.back());
+        Text(scene, "BackpackSlots" + std::to_string(i), card, {0, -122}, {260, 28},
+             "[capacity] " + std::to_string(ShopCatalog::BackpackSlots(index)), 16, true);
+    }
+    BuyButton(scene, bagsHolder, "BuyBackpackButton", bags, sound);
+    SubmitGoesOnOrBuys(bags, play);
+    bags.message = &Message(scene, bagsHolder, "BackpackMessage");
 }
 
 // A sub-screen of the main menu with a heading and the "Contents" its page fills.
@@ -297,6 +334,12 @@ void BuildSelectionScene(pe::Scene& scene) {
     back.onClick.Add(&ui, &VnTemplateSelectionUI::OnPlayBackButton_Click);
     back.onClick.Add(&sound, &SoundPlayer::PlayClick);
     ui.backButton = &back.object();
+
+    // The rifle hunts' shop, in the top-left corner; its back button leads here again.
+    pe::Button& store = Button(scene, "StoreButton", tw, {0, 0}, {260, 56}, "[rifle_hunts]", 24);
+    store.object().GetComponent<pe::Widget>()->Place({0, 1}, {24, -20}, {260, 56}, {0, 1});
+    store.onClick.Add(&sound, &SoundPlayer::PlayClick);
+    store.onClick.Add([] { CustomLevelLoader::LoadLevel(kStoreScene); });
 
     // The sub-screens' buttons sit in the bottom-right corner beside the settings.
     menu.settingsButton->GetComponent<pe::Widget>()->Place({1, 0}, {-24, 24}, {220, 60}, {1, 0});

@@ -4,6 +4,7 @@
 #include "content/menus/energy_retry.h"
 #include "content/menus/energy_screen_closer.h"
 #include "content/menus/menu_kit.h"
+#include "content/menus/menu_scenes.h"
 #include "content/scenes/hunt_scenes.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -135,6 +136,9 @@ void BuildEnergy(pe::Scene& scene, pe::Object& layer, VnTemplateUI& screen, NGam
 HuntPanels BuildHuntPanels(pe::Scene& scene, pe::Object& menuLayer, NGameMenu& menu,
                            const std::string& winTitleKey) {
     auto& screen = scene.Create("HuntUI").AddComponent<VnTemplateUI>();
+    // The hunt's way out is the selection screen, as is the in-game menu's.
+    screen.menuScene = kSelectionScene;
+    menu.menuScene = kSelectionScene;
     BuildPause(scene, menuLayer, screen);
     pe::Object& win = BuildWin(scene, menuLayer, screen, winTitleKey);
     pe::Object& loss = BuildLoss(scene, menuLayer, screen);

@@ -5,10 +5,11 @@
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/settings_panel.h"
+#include "content/menus/menu_scenes.h"
 #include "content/scenes/hunt_scenes.h"
+#include "content/scenes/level_picture.h"
 #include "content/scenes/tutorial_scene.h"
 #include "content/sounds/music_library.h"
-#include "content/scenes/level_picture.h"
 #include "content/scenes/weather_wiring.h"
 #include "content/sounds/sound_library.h"
 #include "engine/core/object.h"
@@ -23,6 +24,7 @@
 #include "game/level/pointer.h"
 #include "game/level/vn_rifle_level_logic.h"
 #include "game/menus/n_game_menu.h"
+#include "game/menus/vn_template_ui.h"
 
 namespace content {
 namespace {
@@ -131,6 +133,11 @@ void BuildRifleHuntScene(pe::Scene& scene, int location) {
                .outerRadius = 80,
                .waypoints = 14,
                .weather = location > 0});
+    // The rifle hunts are chosen in their shop, and their way out leads back there.
+    for (pe::Object* o : scene.Objects()) {
+        if (auto* screen = o->GetComponent<VnTemplateUI>()) screen->menuScene = kStoreScene;
+        if (auto* menu = o->GetComponent<NGameMenu>()) menu->menuScene = kStoreScene;
+    }
 }
 
 void BuildTutorialScene(pe::Scene& scene) {

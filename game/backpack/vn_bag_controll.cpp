@@ -15,6 +15,7 @@
 #include "game/core/hunt_menu.h"
 #include "game/core/hunt_statistics.h"
 #include "game/core/hunted_animal.h"
+#include "game/core/shop_catalog.h"
 
 VnBagControll::VnBagControll() {
     ExposeOperation("AddToBackpack", [this](std::string_view a) {
@@ -35,7 +36,7 @@ void VnBagControll::OnCreate() {
 void VnBagControll::OnDestroy() { PickUpEvents::FreeBackpack.Remove(this, &VnBagControll::FreeBackpack); }
 
 void VnBagControll::OnStart() {
-    slots = static_cast<float>(pe::Prefs::Main().GetInt("bag", 0) + 3);
+    slots = static_cast<float>(ShopCatalog::BackpackSlots(pe::Prefs::Main().GetInt("bag", 0)));
     ShowCapacity();
 }
 

@@ -33,6 +33,8 @@ struct ShopCatalog {
     static const ShopItem* At(const std::vector<ShopItem>& list, int32_t index);
     // The preference key under which the best stars of a mission are kept.
     static std::string StarKey(int32_t location, int32_t mission);
+    // How many skins a hunt's backpack holds with backpack number `bag` chosen.
+    static int32_t BackpackSlots(int32_t bag) { return bag + 3; }
     // Stars needed to open mission `mission` of any location (0 past the table).
     int32_t StarsFor(int32_t mission) const;
     // The stars mission `mission` of location `location` needs: none where the location opens them all.

@@ -15,6 +15,7 @@
 CustomInfoLevelLoader::CustomInfoLevelLoader() {
     ExposeOperation("Next", [this](std::string_view) { Next(); });
     ExposeOperation("Load", [this](std::string_view) { Load(); });
+    ExposeOperation("Back", [this](std::string_view) { Back(); });
 }
 
 void CustomInfoLevelLoader::LoadLevel(const std::string& sceneName) {
@@ -60,6 +61,7 @@ void CustomInfoLevelLoader::OnStart() {
     if (!registered_) return;
     if (fill) fill->SetFillAmount(0);
     if (nextButton) nextButton->SetActive(false);
+    if (backButton) backButton->SetActive(false);
     if (progressBar) progressBar->SetActive(true);
 }
 
@@ -113,12 +115,14 @@ void CustomInfoLevelLoader::OnUpdate() {
         if (loaded) {
             if (progressBar) progressBar->SetActive(false);
             if (nextButton) nextButton->SetActive(true);
+            if (backButton) backButton->SetActive(!backScene.empty());
             world().SetTimeScale(kBriefingTimeScale);
             ready_ = true;
         }
     }
     auto* input = world().Service<pe::Input>();
     if (input && input->GetKeyDown(pe::Key::Return)) Next();
+    if (input && input->GetKeyDown(pe::Key::Escape)) Back();
 }
 
 void CustomInfoLevelLoader::Next() {
@@ -135,4 +139,13 @@ void CustomInfoLevelLoader::Next() {
     async.reset();
     world().Destroy(object().root());
     UnloadResources();
+}
+
+void CustomInfoLevelLoader::Back() {
+    // As with Next, the pending load must have finished: the scene change below then replaces the hunt.
+    if (!registered_ || !ready_ || backScene.empty() || destroying() || object().destroying()) return;
+    world().SetTimeScale(1);
+    async.reset();
+    world().Destroy(object().root());
+    CustomLevelLoader::LoadLevel(backScene);
 }

@@ -32,7 +32,9 @@ class CustomInfoLevelLoader : public pe::Component {
     pe::Ref<pe::Image> fill;  // the progress bar's image; its fill runs 0..1
     pe::Ref<pe::Object> progressBar;
     pe::Ref<pe::Object> nextButton;
-    float LoadWaitTime = 0.1f;  // seconds before the load when running inside the editor
+    pe::Ref<pe::Object> backButton;  // shown with the next button
+    std::string backScene;           // where Back (and Escape) leads instead of the hunt
+    float LoadWaitTime = 0.1f;       // seconds before the load when running inside the editor
 
     // --- state
     std::shared_ptr<pe::AsyncOperation> async;  // the hunt's background load, once started
@@ -53,6 +55,8 @@ class CustomInfoLevelLoader : public pe::Component {
     // Once the next button shows (the hunt has loaded), leaves the briefing: resumes a paused hunt, shows its
     // controls, restores time scale 1 and removes the briefing.
     void Next();
+    // Once the hunt has loaded, leaves it unplayed for `backScene` (nothing without one).
+    void Back();
 
     void OnCreate() override;
     void OnStart() override;

@@ -237,7 +237,7 @@ void NGameMenu::OnEnergyButton_Click() {
 
 void NGameMenu::OnMenuButton_Click() {
     SetState(NGameMenuState::Loading);
-    LoadNewLevel("MainMenu");
+    LoadNewLevel(menuScene);
 }
 
 void NGameMenu::OnRestartButton_Click() {

@@ -53,8 +53,9 @@ class NGameMenu : public HuntMenu, public MenuWidgets {
     pe::Ref<pe::Object> pausePanel, winPanel, lossLabel, energyPanel, energyControll, controlWidget,
         notifyWidget;
 
-    int32_t _nextLevel = 0;      // build index behind the next-level button
-    std::string _nextLevelName;  // wins over _nextLevel when not empty
+    int32_t _nextLevel = 0;              // build index behind the next-level button
+    std::string _nextLevelName;          // wins over _nextLevel when not empty
+    std::string menuScene = "MainMenu";  // where the menu button (and Escape on a result) leads
     bool showPauseButton = true;
     bool force_pause = false;
     float force_pause_timer = 0;

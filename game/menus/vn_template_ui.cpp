@@ -206,7 +206,7 @@ bool VnTemplateUI::Leave() {
 void VnTemplateUI::OnNextLevelButton_Click(int32_t number) {
     if (!Leave()) return;
     if (number >= kLastMission) {
-        CustomLevelLoader::LoadLevel("MainMenu");
+        CustomLevelLoader::LoadLevel(menuScene);
         return;
     }
     VnGameSetting::SetThisLevel(number + 1);
@@ -233,7 +233,7 @@ void VnTemplateUI::OnRestartButton_Click() {
 
 void VnTemplateUI::OnMenuButton_Click() {
     if (!Leave()) return;
-    CustomLevelLoader::LoadLevel("MainMenu");
+    CustomLevelLoader::LoadLevel(menuScene);
 }
 
 void VnTemplateUI::PauseEnabled(const std::string& state) { SetShown(PausePanel, state == "Pause"); }

@@ -30,6 +30,8 @@ class VnTemplateUI : public HuntResultScreen {
     // When set, the win screen's next button leads to this scene instead of the next mission (the tutorial
     // leads on to the selection screen), and no star count holds it back.
     std::string leadsOnTo;
+    // Where the menu buttons, and the next button after the last mission, lead.
+    std::string menuScene = "MainMenu";
     pe::Ref<Levels> level;
     // The star keys of the current location's missions, in mission order.
     std::vector<std::string> playerPref;

@@ -91,6 +91,11 @@ void ShopPanel::ShowCards(int32_t selectedIndex) {
     if (pe::Label* price = buyPrice.Get(); price && centred) price->text = std::to_string(centred->price);
 }
 
+void OwnedChoicePanel::Centred(int32_t index) {
+    const ShopItem* item = ShopCatalog::At(Items(), index);
+    if (item && ShopCatalog::Owns(*item) && index != Stored()) Choose(index);
+}
+
 // --- locations
 
 const std::vector<ShopItem>& VnLevelSelectionPanel::Items() const { return Shop::catalog->locations; }
@@ -119,20 +124,32 @@ std::string VnLevelSelectionPanel::Missing() const {
 const std::vector<ShopItem>& VnWeaponSelectionPanel::Items() const { return Shop::catalog->weapons; }
 int32_t VnWeaponSelectionPanel::Stored() const { return VnGameSetting::Gun(); }
 
-void VnWeaponSelectionPanel::Centred(int32_t index) {
-    const ShopItem* item = ShopCatalog::At(Items(), index);
-    if (item && ShopCatalog::Owns(*item) && index != VnGameSetting::Gun()) VnGameSetting::SetGun(index);
-}
-
-void VnWeaponSelectionPanel::Bought(int32_t index) { VnGameSetting::SetGun(index); }
-
-void VnWeaponSelectionPanel::Refresh() { ShowCards(VnGameSetting::Gun()); }
+void VnWeaponSelectionPanel::Choose(int32_t index) { VnGameSetting::SetGun(index); }
 
 std::string VnWeaponSelectionPanel::Missing() const {
     // The weapon on show is the one the hunt would be expected to start with.
     const pe::SnapCarousel* c = carousel.Get();
     const ShopItem* item = ShopCatalog::At(Items(), c ? c->centred() : VnGameSetting::Gun());
     return !item || ShopCatalog::Owns(*item) ? std::string() : "play_needs_weapon";
+}
+
+// --- backpacks
+
+const std::vector<ShopItem>& VnBagSelectionPanel::Items() const { return Shop::catalog->backpacks; }
+int32_t VnBagSelectionPanel::Stored() const { return VnGameSetting::Bag(); }
+
+void VnBagSelectionPanel::Choose(int32_t index) { VnGameSetting::SetBag(index); }
+
+void VnScrollSelectControll::ChangePanel() {
+    const pe::Object* weapons = weaponPanel.Get();
+    ShowTab(!(weapons && weapons->activeSelf()));
+}
+
+void VnScrollSelectControll::ShowTab(bool weapons) {
+    Show(weaponPanel, weapons);
+    Show(bagsPanel, !weapons);
+    Show(activeWeaponButton, weapons);
+    Show(activeBagButton, !weapons);
 }
 
 // --- missions

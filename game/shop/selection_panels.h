@@ -67,18 +67,57 @@ class VnLevelSelectionPanel : public ShopPanel {
     void Centred(int32_t index) override;
 };
 
-// The weapons: centring an owned one selects it; a locked one can be looked at and bought (which selects
-// it) while the selection stays on the last owned one.
-class VnWeaponSelectionPanel : public ShopPanel {
+// A panel of things the player owns several of and takes one into the hunt: centring an owned one chooses
+// it; a locked one can be looked at and bought (which chooses it) while the choice stays on the last
+// owned one.
+class OwnedChoicePanel : public ShopPanel {
+  public:
+    void Refresh() override { ShowCards(Stored()); }
+
+  protected:
+    virtual void Choose(int32_t index) = 0;  // writes the choice into the progress store
+    void Centred(int32_t index) override;
+    void Bought(int32_t index) override { Choose(index); }
+};
+
+// The weapons.
+class VnWeaponSelectionPanel : public OwnedChoicePanel {
   public:
     std::string Missing() const override;
-    void Refresh() override;
 
   protected:
     const std::vector<ShopItem>& Items() const override;
     int32_t Stored() const override;
-    void Centred(int32_t index) override;
-    void Bought(int32_t index) override;
+    void Choose(int32_t index) override;
+};
+
+// The backpacks. The hunt's backpack holds as many skins as the chosen one (ShopCatalog::BackpackSlots).
+class VnBagSelectionPanel : public OwnedChoicePanel {
+  public:
+    // The chosen backpack is always an owned one: nothing here keeps a hunt from starting.
+    std::string Missing() const override { return {}; }
+
+  protected:
+    const std::vector<ShopItem>& Items() const override;
+    int32_t Stored() const override;
+    void Choose(int32_t index) override;
+};
+
+// The tabs over the weapon panel: its weapons or its backpacks, one at a time, the tab of the one on show
+// highlighted. The weapons show whenever the panel is shown again.
+class VnScrollSelectControll : public pe::Component {
+  public:
+    pe::Ref<pe::Object> activeWeaponButton, activeBagButton;  // the tabs' highlights
+    pe::Ref<pe::Object> weaponPanel, bagsPanel;
+
+    void ShowWeapons() { ShowTab(true); }
+    void ShowBackpacks() { ShowTab(false); }
+    // From the one on show to the other.
+    void ChangePanel();
+    void OnEnable() override { ShowWeapons(); }
+
+  private:
+    void ShowTab(bool weapons);
 };
 
 // The missions of one location. A mission opens when the stars earned on all missions of the location

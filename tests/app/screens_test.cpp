@@ -109,14 +109,32 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
     for (const char* panel : {"selection_location.png", "selection_mission.png", "selection_weapon.png"}) {
         SCOPED_TRACE(panel);
         REQUIRE_SHOT(tour, p, panel);
-        EXPECT_GT(p.Share(510, 130, 770, 160, TitleYellow), 0.08) << "the panel's heading";
+        const bool weapons = std::string(panel) == "selection_weapon.png";
+        // The weapon panel's heading stands left of its weapon and backpack tabs.
+        EXPECT_GT(
+            weapons ? p.Share(280, 130, 520, 160, TitleYellow) : p.Share(510, 130, 770, 160, TitleYellow),
+            0.08)
+            << "the panel's heading";
+        if (weapons) {
+            EXPECT_GT(p.Share(930, 130, 1080, 160, ButtonBrown), 0.5) << "the backpacks tab";
+        }
         EXPECT_GT(p.Share(680, 535, 1000, 585, ButtonBrown), 0.5) << "the way on (or the start of the hunt)";
         EXPECT_GT(p.Share(30, 640, 240, 690, ButtonBrown), 0.5) << "the way back";
-        if (std::string(panel) == "selection_weapon.png")
+        if (weapons)
             EXPECT_GT(p.Share(530, 268, 595, 285, ButtonBrown), 0.4)
                 << "the rifle's stock on the centred card";
         else
             EXPECT_GT(p.Share(520, 200, 760, 240, Sky), 0.8) << "the sky of the centred card's picture";
+    }
+    {
+        SCOPED_TRACE("the rifle hunts' shop");
+        REQUIRE_SHOT(tour, p, "store.png");
+        EXPECT_GT(p.Share(540, 25, 740, 65, TitleYellow), 0.08) << "the heading";
+        EXPECT_GT(p.Share(440, 160, 580, 185, ButtonBrown), 0.08) << "the rifle on the centred weapon card";
+        EXPECT_GT(p.Share(440, 320, 580, 360, Sky), 0.6) << "the sky of the centred location's picture";
+        EXPECT_GT(p.Share(220, 510, 320, 560, Sky), 0.5) << "the first level's icon";
+        EXPECT_GT(p.Share(1030, 640, 1240, 690, ButtonBrown), 0.5) << "the start of the hunt";
+        EXPECT_GT(p.Share(30, 640, 240, 690, ButtonBrown), 0.5) << "the way back";
     }
     {
         SCOPED_TRACE("the briefing");

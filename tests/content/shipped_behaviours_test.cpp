@@ -70,6 +70,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"console.txt", "--dev"},
              Case{"console_release.txt", ""},
              Case{"statistics_page.txt", "--scene menu"},
+             Case{"store_hunt.txt", "--scene Selection"},
+             Case{"selection_backpack.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
