@@ -58,8 +58,9 @@ void Frame(benchmark::State& state) {
         poller = &s.Create("page").AddComponent<PagePoller>();
     });
     if (downloading)
-        poller->page = std::make_unique<pe::HttpFetch>("http://127.0.0.1:" + std::to_string(server.port) + "/",
-                                                       pe::HttpFetchOptions{.timeLimit = std::chrono::hours(1)});
+        poller->page =
+            std::make_unique<pe::HttpFetch>("http://127.0.0.1:" + std::to_string(server.port) + "/",
+                                            pe::HttpFetchOptions{.timeLimit = std::chrono::hours(1)});
     world.Frame(1.0 / 60);
     for (auto _ : state) world.Frame(1.0 / 60);
     if (poller->done) state.SkipWithError("the download ended during the run");

@@ -95,7 +95,8 @@ void ZombieAutoplay::Menus() {
             }
         if (location_ < 0 || levels_ == 0) return Finish(false, "the mission table has no zombie level");
     }
-    MenuWalk walk(world_, *input_, {.location = location_, .mission = level_, .weapon = VnGameSetting::Gun()});
+    MenuWalk walk(world_, *input_,
+                  {.location = location_, .mission = level_, .weapon = VnGameSetting::Gun()});
     if (walk.Step()) waitUntilFrame_ = frames_ + kMenuPauseFrames;
     if (!walk.stuck().empty()) Finish(false, walk.stuck());
 }

@@ -69,8 +69,7 @@ void Props(pe::Scene& scene, const art::Terrain& terrain, const ShowcaseOptions&
     plant("Bush", bushes, {.count = share(90), .seed = 6, .keepClearRadius = 14, .clearCentre = centre},
           false);
     if (options.grass)
-        plant("Grass", grass, {.count = 900, .seed = 7, .keepClearRadius = 3, .clearCentre = centre},
-              true);
+        plant("Grass", grass, {.count = 900, .seed = 7, .keepClearRadius = 3, .clearCentre = centre}, true);
 }
 
 void Dinosaur(pe::Scene& scene, art::Species species, std::shared_ptr<const art::Terrain> terrain,

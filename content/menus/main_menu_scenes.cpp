@@ -108,7 +108,6 @@ void BuildTitleMenuScene(pe::Scene& scene) {
     });
     menu.exitButton = &exit.object();
 
-
     if (world.platform().platform() == pe::RuntimePlatform::Android) {
         // The back key on the phone's title asks for the platform's exit procedure (its dialog).
         tw.AddComponent<QuitApp>();

@@ -97,9 +97,9 @@ void MissionPicker::StartHunt() {
     const ShopItem* place = ShopCatalog::At(shop.locations, location);
     int32_t stars = 0;
     for (int m = 0; m < MissionCount(location); ++m) stars += VnGameSetting::GetStars(StarKey(location, m));
-    const char* missing = place && !ShopCatalog::Owns(*place) ? "play_needs_location"
+    const char* missing = place && !ShopCatalog::Owns(*place)        ? "play_needs_location"
                           : stars < shop.StarsFor(location, mission) ? "play_needs_mission"
-                                                              : nullptr;
+                                                                     : nullptr;
     if (missing) {
         if (pe::Label* label = missionLabel.Get()) label->text = Localizator::GetString(missing);
         return;

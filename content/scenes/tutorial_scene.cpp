@@ -11,13 +11,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
-#include "game/menus/vn_template_ui.h"
 #include "game/core/events/vn_event_aggregator.h"
 #include "game/level/load_template.h"
 #include "game/level/pointer.h"
 #include "game/level/vn_tutorial_control.h"
 #include "game/level/vn_tutorial_level_logic.h"
 #include "game/menus/n_game_menu.h"
+#include "game/menus/vn_template_ui.h"
 
 namespace content {
 namespace {

@@ -26,7 +26,8 @@ bool CaughtException(JNIEnv* env, std::string_view during) {
     std::string what = "a Java exception";
     if (thrown) {
         jclass throwable = env->FindClass("java/lang/Throwable");
-        jmethodID toString = throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
+        jmethodID toString =
+            throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
         if (toString) {
             auto text = static_cast<jstring>(env->CallObjectMethod(thrown, toString));
             if (text && !env->ExceptionCheck()) {
@@ -62,7 +63,8 @@ void JNICALL PostHostMessage(JNIEnv* env, jclass, jstring object, jstring operat
     HostMessages* sink = g_sink.load();
     HostMessage m{ToString(env, object), ToString(env, operation), ToString(env, argument)};
     if (!sink) {
-        Log::Warning(Fmt("host message \"{}\" for \"{}\" arrived with no game to take it", m.operation, m.object));
+        Log::Warning(
+            Fmt("host message \"{}\" for \"{}\" arrived with no game to take it", m.operation, m.object));
         return;
     }
     sink->Post(std::move(m));
@@ -82,7 +84,8 @@ std::unique_ptr<JniHostBridge> JniHostBridge::Open(void* vm, const JniHostOption
         Log::Error(Fmt("host bridge: no class {}", options.playerClass));
         return nullptr;
     }
-    jfieldID field = env->GetStaticFieldID(player, options.activityField.c_str(), options.activitySignature.c_str());
+    jfieldID field =
+        env->GetStaticFieldID(player, options.activityField.c_str(), options.activitySignature.c_str());
     if (!field) {
         env->ExceptionClear();
         Log::Error(Fmt("host bridge: {} has no static field {} of type {}", options.playerClass,
@@ -118,7 +121,8 @@ void* JniHostBridge::Method(void* envp, std::string_view name, const char* signa
     auto* env = static_cast<JNIEnv*>(envp);
     std::string key = std::string(name) + signature;
     if (auto it = methods_.find(key); it != methods_.end()) return it->second;
-    jmethodID id = env->GetMethodID(static_cast<jclass>(activityClass_), std::string(name).c_str(), signature);
+    jmethodID id =
+        env->GetMethodID(static_cast<jclass>(activityClass_), std::string(name).c_str(), signature);
     if (!id) {
         env->ExceptionClear();
         Log::Error(Fmt("host bridge: the activity has no method {}{}", name, signature));

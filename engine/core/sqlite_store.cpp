@@ -81,7 +81,6 @@ class SqlitePreferenceStore final : public PreferenceStore {
         return FindIn(mirror_.strings, key);
     }
 
-
     void DeleteKey(const std::string& key) override {
         sqlite3_bind_text64(deleteKey_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (Commit(deleteKey_, Change::DeleteKey, key)) mirror_.EraseKey(key);

@@ -24,7 +24,7 @@ class NotificationPurchase : public pe::Component {
   public:
     struct Items {
         std::shared_ptr<const pe::Sprite> icon;
-        std::string title;  // shown on the card; also the key that remembers the offer was made
+        std::string title;     // shown on the card; also the key that remembers the offer was made
         std::string titleKey;  // the title's localization key, shown in the player's language when set
         int32_t price = 0;
         bool gun = false;

@@ -18,7 +18,8 @@ class FitToScreen : public pe::Component {
         const pe::Platform& p = world().platform();
         auto* widget = object().GetComponent<pe::Widget>();
         if (!widget || p.screenHeight() <= 0) return;
-        const float designWidth = designHeight * static_cast<float>(p.screenWidth()) / static_cast<float>(p.screenHeight());
+        const float designWidth =
+            designHeight * static_cast<float>(p.screenWidth()) / static_cast<float>(p.screenHeight());
         const float scale = std::min(1.0f, (designWidth - 2 * margin) / std::max(1.0f, widget->sizeDelta.x));
         const pe::Vec3 s = object().localScale();
         if (s.x != scale || s.y != scale) object().SetLocalScale({scale, scale, 1});

@@ -78,9 +78,10 @@ TEST(JniHostBridge, EveryActivityMethodIsCalledByItsName) {
     EXPECT_TRUE(SDK::isAds());
     jvm.Set("adsEnabled", false);
     EXPECT_FALSE(SDK::isAds()) << "the answer is read, not assumed";
-    EXPECT_EQ(jvm.TakeCalls(), (std::vector<std::string>{"exitGame", "preloadedBannerAD", "showIcon", "showPolice",
-                                                         "onShowBanner(bottom)", "onCloseBanner",
-                                                         "onShowInterstitial", "isEnableAds", "isEnableAds"}));
+    EXPECT_EQ(jvm.TakeCalls(),
+              (std::vector<std::string>{"exitGame", "preloadedBannerAD", "showIcon", "showPolice",
+                                        "onShowBanner(bottom)", "onCloseBanner", "onShowInterstitial",
+                                        "isEnableAds", "isEnableAds"}));
     EXPECT_FALSE(game.platform.quitRequested()) << "on the phone the host's dialog decides";
 }
 

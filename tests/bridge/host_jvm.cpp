@@ -69,8 +69,8 @@ void HostJvm::SetVideoResult(const char* result) {
 
 std::vector<std::string> HostJvm::TakeCalls() {
     jclass cls = Class("hosttest/TestActivity");
-    auto array = static_cast<jobjectArray>(
-        env_->CallStaticObjectMethod(cls, env_->GetStaticMethodID(cls, "takeCalls", "()[Ljava/lang/String;")));
+    auto array = static_cast<jobjectArray>(env_->CallStaticObjectMethod(
+        cls, env_->GetStaticMethodID(cls, "takeCalls", "()[Ljava/lang/String;")));
     CheckException("takeCalls");
     std::vector<std::string> out;
     for (jsize i = 0, n = env_->GetArrayLength(array); i < n; ++i) {
@@ -85,19 +85,21 @@ std::vector<std::string> HostJvm::TakeCalls() {
 
 void HostJvm::SendMessage(const char* object, const char* operation, const char* argument) {
     jclass cls = Class("hosttest/TestPlayer");
-    env_->CallStaticVoidMethod(cls,
-                               env_->GetStaticMethodID(cls, "sendMessage",
-                                                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-                               env_->NewStringUTF(object), env_->NewStringUTF(operation), env_->NewStringUTF(argument));
+    env_->CallStaticVoidMethod(
+        cls,
+        env_->GetStaticMethodID(cls, "sendMessage",
+                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+        env_->NewStringUTF(object), env_->NewStringUTF(operation), env_->NewStringUTF(argument));
     CheckException("sendMessage");
 }
 
 void HostJvm::SendMessageFromJavaThread(const char* object, const char* operation, const char* argument) {
     jclass cls = Class("hosttest/TestPlayer");
-    env_->CallStaticVoidMethod(cls,
-                               env_->GetStaticMethodID(cls, "sendFromThread",
-                                                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-                               env_->NewStringUTF(object), env_->NewStringUTF(operation), env_->NewStringUTF(argument));
+    env_->CallStaticVoidMethod(
+        cls,
+        env_->GetStaticMethodID(cls, "sendFromThread",
+                                "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
+        env_->NewStringUTF(object), env_->NewStringUTF(operation), env_->NewStringUTF(argument));
     CheckException("sendFromThread");
 }
 

@@ -54,7 +54,9 @@ TEST(HuntHud, ShotsShowInTheAmmunitionTheReloadButtonTheSweepAndTheCrosshair) {
     GunHanddle::instance->Shoot();
     h.Step();
     EXPECT_GT(up->localPosition().y, rest) << "the shot kicks the crosshair";
-    EXPECT_GT(h.Find("Controll/MobileGUI/TouchLayer/ShotButton/Cooldown")->GetComponent<pe::Image>()->fillAmount(), 0);
+    EXPECT_GT(
+        h.Find("Controll/MobileGUI/TouchLayer/ShotButton/Cooldown")->GetComponent<pe::Image>()->fillAmount(),
+        0);
     h.Step(2);
     EXPECT_EQ(h.Text("AmmoLabel").value_or(""), "4 / 20");
     EXPECT_NE(h.Find("ReloadButton"), nullptr) << "shown once the magazine is not full";
