@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/runtime/runtime.h"
+#include "bench/offscreen_window.h"
 #include "engine/app/sdl_platform.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -91,23 +92,15 @@ void HuntFrameHeadlessFullBackpack(benchmark::State& state) {
 BENCHMARK(HuntFrameHeadlessFullBackpack)->Unit(benchmark::kMicrosecond);
 
 // One window for every run: a second GL context in the same process starts slower on Mesa.
-struct Window {
-    std::unique_ptr<pe::Platform> platform;
-    std::unique_ptr<runtime::Runtime> harness;
+struct Window : bench::OffscreenWindow {
     int frames = 0;
 };
 
 Window* SharedWindow() {
     static Window* window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto* w = new Window();
-        w->platform =
-            pe::OpenWindowPlatform({.width = 1280, .height = 720, .vsync = false, .highDpi = false});
-        if (!w->platform) return static_cast<Window*>(nullptr);
-        w->harness =
-            std::make_unique<runtime::Runtime>(runtime::RuntimeOptions{.platform = w->platform.get()});
-        if (!StartHunt(*w->harness)) return static_cast<Window*>(nullptr);
-        return w;
+        std::unique_ptr<Window> w = bench::OpenOffscreenWindow<Window>();
+        if (!w || !StartHunt(*w->harness)) return static_cast<Window*>(nullptr);
+        return w.release();
     }();
     return window;
 }
@@ -128,12 +121,7 @@ void HuntFrameRendered(benchmark::State& state) {
         w->harness->Step(1);
         ++w->frames;
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    if (auto* r = w->harness->world().Service<pe::Renderer>()) {
-        state.counters["draw_calls"] = r->stats().drawCalls;
-        state.counters["triangles"] = r->stats().triangles;
-    }
+    bench::ReportDrawing(state, w->harness->world());
 }
 // Real time: the rasteriser's threads do most of the work, not this one.
 BENCHMARK(HuntFrameRendered)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

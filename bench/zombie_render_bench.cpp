@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/runtime/runtime.h"
+#include "bench/offscreen_window.h"
 #include "content/animals/zombie_templates.h"
 #include "content/scenes/zombie_scenes.h"
 #include "engine/app/sdl_platform.h"
@@ -28,9 +29,7 @@ namespace {
 
 constexpr int kZombies = 100;
 
-struct Window {
-    std::unique_ptr<pe::Platform> platform;
-    std::unique_ptr<runtime::Runtime> harness;
+struct Window : bench::OffscreenWindow {
     VnGameLogic* mode = nullptr;
     pe::NavigationWorld* nav = nullptr;
 
@@ -85,15 +84,9 @@ struct Window {
 
 Window* SharedWindow() {
     static Window* window = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        auto* w = new Window();
-        w->platform =
-            pe::OpenWindowPlatform({.width = 1280, .height = 720, .vsync = false, .highDpi = false});
-        if (!w->platform) return static_cast<Window*>(nullptr);
-        w->harness =
-            std::make_unique<runtime::Runtime>(runtime::RuntimeOptions{.platform = w->platform.get()});
-        if (!w->Start()) return static_cast<Window*>(nullptr);
-        return w;
+        std::unique_ptr<Window> w = bench::OpenOffscreenWindow<Window>();
+        if (!w || !w->Start()) return static_cast<Window*>(nullptr);
+        return w.release();
     }();
     return window;
 }
@@ -106,13 +99,8 @@ void ZombiesInView(benchmark::State& state) {
         return;
     }
     for (auto _ : state) w->Frame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    bench::ReportDrawing(state, w->harness->world());
     state.counters["zombies"] = w->mode->AliveEnemies();
-    if (auto* r = w->harness->world().Service<pe::Renderer>()) {
-        state.counters["draw_calls"] = r->stats().drawCalls;
-        state.counters["triangles"] = r->stats().triangles;
-    }
 }
 // Real time: the rasteriser's threads do most of the work, not this one.
 BENCHMARK(ZombiesInView)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
