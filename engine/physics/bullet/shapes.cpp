@@ -1,5 +1,7 @@
 // Bullet shapes from collider descriptions, and which kinds of object Bullet pairs up.
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,38 @@ int MaskOf(int group) {
 
 namespace {
 float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
+
+// Bullet hands a query on a height field every triangle of the cells under its box and one more cell
+// on each side, and a shape sweep runs a full time-of-impact test on each of them: a standing player's
+// ground probe met some thirty triangles a frame. Passing on only the triangles whose bounds reach the
+// box (widened by the field's margin) gives the same answers, in the same order, for far less work.
+class CulledHeightfield final : public btHeightfieldTerrainShape {
+  public:
+    using btHeightfieldTerrainShape::btHeightfieldTerrainShape;
+
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                             const btVector3& aabbMax) const override {
+        const btVector3 pad(getMargin() + kSlack, getMargin() + kSlack, getMargin() + kSlack);
+        InBox filter(*callback, aabbMin - pad, aabbMax + pad);
+        btHeightfieldTerrainShape::processAllTriangles(&filter, aabbMin, aabbMax);
+    }
+
+  private:
+    static constexpr btScalar kSlack = 0.01f;
+
+    class InBox final : public btTriangleCallback {
+      public:
+        InBox(btTriangleCallback& inner, const btVector3& min, const btVector3& max)
+            : inner_(inner), min_(min), max_(max) {}
+        void processTriangle(btVector3* triangle, int part, int index) override {
+            if (TestTriangleAgainstAabb2(triangle, min_, max_)) inner_.processTriangle(triangle, part, index);
+        }
+
+      private:
+        btTriangleCallback& inner_;
+        btVector3 min_, max_;
+    };
+};
 }  // namespace
 
 std::unique_ptr<Shape> BuildShape(const ShapeDesc& d, const Vec3& scale) {
@@ -85,8 +119,8 @@ std::unique_ptr<Shape> BuildShape(const ShapeDesc& d, const Vec3& scale) {
             const HeightField& f = *s->field;
             s->minHeight = f.MinHeight();
             s->maxHeight = f.MaxHeight();
-            auto terrain = std::make_unique<btHeightfieldTerrainShape>(
-                f.samplesX, f.samplesZ, f.heights.data(), s->minHeight, s->maxHeight, 1, true);
+            auto terrain = std::make_unique<CulledHeightfield>(f.samplesX, f.samplesZ, f.heights.data(),
+                                                               s->minHeight, s->maxHeight, 1, true);
             terrain->setLocalScaling(btVector3(f.cellSizeX * k.x, k.y, f.cellSizeZ * k.z));
             // Flipped quad edges split each cell along (x, z)-(x+1, z+1), as HeightField documents.
             // A coarse grid of height ranges lets a ray skip the cells it passes high above.

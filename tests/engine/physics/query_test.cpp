@@ -369,6 +369,67 @@ TEST(CapsuleCast, StopsAtTheFirstSolidAndSkipsTriggersAndTheIgnored) {
     EXPECT_NEAR(ball->distance, 7.5f, 1e-2);
 }
 
+// Capsule sweeps and overlaps on a terrain answer as on a mesh of the very same triangles, wherever the
+// capsule stands on the grid: across cell edges, on a cell's diagonal, in cells of several sizes.
+TEST(CapsuleCast, TerrainAnswersAsAMeshOfItsTriangles) {
+    for (float cell : {4.0f, 1.0f, 0.5f}) {
+        PhysicsTest t;
+        const Vec3 origin(-16, -2, -16);
+        t.Build([&](pe::Scene& s) {
+            auto& terrain = AddTerrain(Place(s, "ground", origin, 1), 32, 32, cell, [](float x, float z) {
+                return 1.5f * std::sin(x * 0.4f) * std::cos(z * 0.3f);
+            });
+            const pe::HeightField& f = *terrain.heightField();
+            auto mesh = std::make_shared<pe::TriangleMesh>();
+            for (int z = 0; z < f.samplesZ; ++z)
+                for (int x = 0; x < f.samplesX; ++x)
+                    mesh->vertices.push_back(Vec3(x * f.cellSizeX, f.At(x, z), z * f.cellSizeZ));
+            auto at = [&](int x, int z) { return static_cast<uint32_t>(z * f.samplesX + x); };
+            for (int z = 0; z + 1 < f.samplesZ; ++z)
+                for (int x = 0; x + 1 < f.samplesX; ++x)
+                    for (uint32_t i :
+                         {at(x, z), at(x + 1, z + 1), at(x + 1, z), at(x, z), at(x, z + 1), at(x + 1, z + 1)})
+                        mesh->indices.push_back(i);
+            Place(s, "copy", origin, 2).AddComponent<pe::MeshCollider>().SetMesh(mesh);
+        });
+        const Vec3 half(0, 0.5f, 0);
+        const Vec3 motions[] = {{0, -3, 0}, {2.5f, -1, 0}, {-1.5f, -0.5f, 2}, {0, -0.35f, 0}};
+        int hits = 0, overlaps = 0;
+        for (float x = -12; x < 12; x += 1.37f)
+            for (float z = -12; z < 12; z += 1.61f) {
+                const Vec3 middle(x, 2.4f, z);
+                for (const Vec3& motion : motions) {
+                    auto onTerrain = t.physics.CapsuleCast(middle - half, middle + half, 0.4f, motion, 10,
+                                                           LayerMask::Of(1));
+                    auto onMesh = t.physics.CapsuleCast(middle - half, middle + half, 0.4f, motion, 10,
+                                                        LayerMask::Of(2));
+                    ASSERT_EQ(onTerrain.has_value(), onMesh.has_value())
+                        << "cell " << cell << " at " << x << ", " << z << " moving " << motion.x;
+                    if (!onTerrain) continue;
+                    ++hits;
+                    EXPECT_NEAR(onTerrain->distance, onMesh->distance, 2e-3f)
+                        << cell << ": " << x << ", " << z;
+                    EXPECT_GT(glm::dot(onTerrain->normal, onMesh->normal), 0.99f)
+                        << cell << ": " << x << ", " << z;
+                }
+                // Sunk into the ground: the deepest overlap matches too.
+                const Vec3 low(x, -1.6f, z);
+                auto deepest = [&](int layer) {
+                    float depth = 0;
+                    for (const auto& p :
+                         t.physics.CapsulePenetrations(low - half, low + half, 0.4f, LayerMask::Of(layer)))
+                        depth = std::max(depth, p.depth);
+                    return depth;
+                };
+                const float terrainDepth = deepest(1);
+                EXPECT_NEAR(terrainDepth, deepest(2), 2e-3f) << cell << ": " << x << ", " << z;
+                overlaps += terrainDepth > 0;
+            }
+        EXPECT_GT(hits, 400) << "cell " << cell;
+        EXPECT_GT(overlaps, 50) << "cell " << cell;
+    }
+}
+
 TEST(LayerMask, NamedLayersMakeMasks) {
     pe::LayerMask::SetName(9, "Animals");
     pe::LayerMask::SetName(10, "Ground");
