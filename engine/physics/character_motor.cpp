@@ -117,13 +117,45 @@ Vec3 CharacterMotor::Depenetrate(Vec3 feet) const {
     return feet;
 }
 
+bool CharacterMotor::StillMove::Matches(const CharacterMotor& m, const Vec3& from) const {
+    return known && start == from && wasGrounded == m.grounded_ && radius == m.radius_ &&
+           height == m.height_ && stepOffset == m.stepOffset && slopeLimitDegrees == m.slopeLimitDegrees &&
+           collisionMask == m.collisionMask;
+}
+
+void CharacterMotor::StillBox(const Vec3& feet, Vec3& min, Vec3& max) const {
+    // The probes reach a step up and a step down (the snap) from the capsule, and the ledge probe a
+    // little past its side; a margin more keeps every one of them inside.
+    constexpr float kMargin = 0.25f;
+    const float reach = std::max(stepOffset, 0.0f) + skinWidth_ + kMargin;
+    min = feet - Vec3(radius_ + kMargin, reach, radius_ + kMargin);
+    max = feet + Vec3(radius_ + kMargin, height_ + reach, radius_ + kMargin);
+}
+
 bool CharacterMotor::MoveBy(const Vec3& displacement) {
     Object& self = object();
-    if (!world().Service<PhysicsWorld>()) {
+    auto* physics = world().Service<PhysicsWorld>();
+    if (!physics) {
         self.SetPosition(self.position() + displacement);
         return grounded_ = false;
     }
-    const Vec3 start = Depenetrate(self.position());
+    // Standing still costs no probes while nothing near has changed.
+    const bool still = displacement == Vec3(0);
+    FixedSolids around;
+    if (still) {
+        Vec3 min, max;
+        StillBox(self.position(), min, max);
+        around = physics->FixedSolidsIn(min, max, this);
+        if (still_.Matches(*this, self.position()) && around.SameAs(still_.around)) {
+            grounded_ = still_.grounded;
+            groundNormal_ = still_.normal;
+            self.SetPosition(still_.feet);
+            return grounded_;
+        }
+    }
+    const Vec3 origin = self.position();
+    const bool groundedBefore = grounded_;
+    const Vec3 start = Depenetrate(origin);
     const Vec3 horizontal(displacement.x, 0, displacement.z);
     const float rise = std::max(displacement.y, 0.0f);
     const float fall = std::max(-displacement.y, 0.0f);
@@ -178,6 +210,21 @@ bool CharacterMotor::MoveBy(const Vec3& displacement) {
     grounded_ = result.grounded;
     groundNormal_ = result.grounded ? result.normal : Vec3(0, 1, 0);
     self.SetPosition(result.feet);
+    // Only a move that found nothing to push it out is kept: its probes all stayed inside the box.
+    still_.known = still && around.settled && start == origin;
+    if (still_.known) {
+        still_.start = origin;
+        still_.wasGrounded = groundedBefore;
+        still_.radius = radius_;
+        still_.height = height_;
+        still_.stepOffset = stepOffset;
+        still_.slopeLimitDegrees = slopeLimitDegrees;
+        still_.collisionMask = collisionMask;
+        still_.around = std::move(around);
+        still_.feet = result.feet;
+        still_.grounded = grounded_;
+        still_.normal = groundNormal_;
+    }
     return grounded_;
 }
 

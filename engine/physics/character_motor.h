@@ -4,6 +4,7 @@
 // the capsule's feet.
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 
 namespace pe {
 
@@ -64,6 +65,24 @@ class CharacterMotor final : public Collider {
     Vec3 Depenetrate(Vec3 feet) const;
     bool Walkable(const Vec3& normal) const;
     bool OnLedge(const Hit& hit, const Vec3& feet) const;
+
+    // A move's inputs and what it came to. A body standing where the last still move left it, among the
+    // same fixed colliders, would probe its way to the same outcome: it is taken as it was.
+    struct StillMove {
+        bool known = false;
+        Vec3 start{0};
+        bool wasGrounded = false;
+        float radius = 0, height = 0, stepOffset = 0, slopeLimitDegrees = 0;
+        uint32_t collisionMask = 0;
+        FixedSolids around;
+        Vec3 feet{0};
+        bool grounded = false;
+        Vec3 normal{0, 1, 0};
+        bool Matches(const CharacterMotor& m, const Vec3& from) const;
+    };
+    // The box every probe of a move from `feet` without displacement stays inside.
+    void StillBox(const Vec3& feet, Vec3& min, Vec3& max) const;
+    StillMove still_;
 
     float radius_ = 0.4f;
     float height_ = 1.8f;

@@ -2,6 +2,7 @@
 // The physics world: a service of pe::World that steps rigid bodies at the fixed step, keeps colliders in
 // step with their objects' transforms, answers ray, sweep and overlap queries, and delivers trigger and
 // collision callbacks to the components of both objects. Headless and windowed runs use the same world.
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -40,6 +41,26 @@ struct Penetration {
     Vec3 normal{0, 1, 0};
     float depth = 0;
     Ref<Collider> collider;
+};
+
+// The solid colliders that stand fixed in a box, as the queries see them there. A query inside the box
+// that leaves triggers out answers the same at two moments whose snapshots are the same.
+struct FixedSolids {
+    struct Entry {
+        int actor = -1;
+        const Collider* collider = nullptr;
+        int layer = 0;
+        std::array<float, 12> pose{};  // rotation rows and position of the collision shape
+        bool operator==(const Entry&) const = default;
+    };
+    // False while a body or a character reaches into the box: those move by themselves.
+    bool settled = false;
+    uint64_t serial = 0;  // counts colliders coming and going anywhere in the world
+    std::vector<Entry> entries;
+    // Both settled, the same colliders in the same places.
+    bool SameAs(const FixedSolids& other) const {
+        return settled && other.settled && serial == other.serial && entries == other.entries;
+    }
 };
 
 struct PhysicsOptions {
@@ -100,6 +121,9 @@ class PhysicsWorld final : public WorldService {
     std::vector<Penetration> CapsulePenetrations(const Vec3& p0, const Vec3& p1, float radius,
                                                  uint32_t mask = LayerMask::kEverything,
                                                  const Collider* ignore = nullptr);
+
+    // What stands fixed in the box between `min` and `max`; `ignore` is left out.
+    FixedSolids FixedSolidsIn(const Vec3& min, const Vec3& max, const Collider* ignore = nullptr);
 
     // Brings every collider up to its object's present pose. Queries and steps do this once a frame by
     // themselves; call it after moving an object when a query in the same frame must see the move.

@@ -37,6 +37,7 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 int PhysicsWorld::Impl::NewActor() {
+    ++actorSerial;
     if (!freeActors.empty()) {
         int i = freeActors.back();
         freeActors.pop_back();
@@ -48,6 +49,7 @@ int PhysicsWorld::Impl::NewActor() {
 }
 
 void PhysicsWorld::Impl::FreeActor(int index) {
+    ++actorSerial;
     auto& slot = actors[static_cast<std::size_t>(index)];
     if (slot->ownRay) std::erase(terrains, index);
     TakeOut(*slot);

@@ -214,6 +214,7 @@ struct PhysicsWorld::Impl {
     physics_detail::ContactTracker contacts;
     World* world = nullptr;
     int64_t syncedFrame = -1;
+    uint64_t actorSerial = 0;  // counts actors made and freed: a collider that came, went or was rebuilt
 
     // --- actors.cpp: membership and transforms
     // Const as a look-up, not as a promise about the actor (as with the owning pointers the actors once

@@ -221,7 +221,62 @@ CapsuleProbe MakeCapsule(const Vec3& p0, const Vec3& p1, float radius) {
     return c;
 }
 
+// Gathers the fixed solids whose broadphase bounds reach a box.
+class FixedSolidsCollector final : public btBroadphaseAabbCallback {
+  public:
+    FixedSolidsCollector(const Impl& impl, const Collider* ignore, FixedSolids& out)
+        : impl_(impl), ignore_(ignore), out_(out) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const int index = o->getUserIndex();
+        const Actor* a = impl_.ActorAt(index);
+        if (!a || a->kind == ActorKind::Trigger) return true;  // no query here sees a trigger
+        if (a->kind != ActorKind::Static) {
+            if (a->parts.size() == 1 && a->parts[0].collider == ignore_) return true;
+            out_.settled = false;
+            return false;
+        }
+        const Collider* c = a->parts[0].collider;
+        if (c == ignore_ || c->isTrigger()) return true;
+        FixedSolids::Entry e;
+        e.actor = index;
+        e.collider = c;
+        e.layer = c->layer();
+        const btTransform& t = o->getWorldTransform();
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column)
+                e.pose[static_cast<std::size_t>(row * 3 + column)] = t.getBasis()[row][column];
+        for (int axis = 0; axis < 3; ++axis) e.pose[static_cast<std::size_t>(9 + axis)] = t.getOrigin()[axis];
+        out_.entries.push_back(e);
+        return true;
+    }
+
+  private:
+    const Impl& impl_;
+    const Collider* ignore_;
+    FixedSolids& out_;
+};
+
 }  // namespace
+
+FixedSolids PhysicsWorld::FixedSolidsIn(const Vec3& min, const Vec3& max, const Collider* ignore) {
+    impl_->Prepare();
+    FixedSolids out;
+    out.settled = true;
+    out.serial = impl_->actorSerial;
+    FixedSolidsCollector cb(*impl_, ignore, out);
+    impl_->broadphase.aabbTest(ToBt(min), ToBt(max), cb);
+    if (out.settled) impl_->queryBroadphase.aabbTest(ToBt(min), ToBt(max), cb);
+    if (!out.settled) {
+        out.entries.clear();
+        return out;
+    }
+    // The trees may hand the same colliders over in another order after they rebalance.
+    std::sort(out.entries.begin(), out.entries.end(),
+              [](const FixedSolids::Entry& a, const FixedSolids::Entry& b) { return a.actor < b.actor; });
+    return out;
+}
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                 uint32_t mask, QueryTriggers triggers,

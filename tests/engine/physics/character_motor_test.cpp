@@ -116,6 +116,52 @@ TEST(CharacterMotor, FallsUnderGravityAndLandsAfterADrop) {
     EXPECT_GT(ledge.player->position().z, 4);
 }
 
+// A player left standing on a table meets every change around it: the table lowered, taken away or
+// switched off, a crate put into it, a moving body pushed into it.
+TEST(CharacterMotor, StandingStillItFollowsWhatChangesAroundIt) {
+    struct Case {
+        const char* change;
+        std::function<void(pe::World&)> apply;
+        float feetY;  // where the feet come to rest
+        float awayZ;  // how far the player is pushed along z, at least
+    };
+    auto table = [](pe::World& w) { return w.Find("table"); };
+    const Case cases[] = {
+        {"lowered", [&](pe::World& w) { table(w)->SetPosition(Vec3(0, 0.75f, 2)); }, 1.75f, 0},
+        {"taken away", [&](pe::World& w) { table(w)->SetPosition(Vec3(30, 1, 2)); }, 0, 0},
+        {"switched off", [&](pe::World& w) { table(w)->GetComponent<pe::BoxCollider>()->SetEnabled(false); },
+         0, 0},
+        {"a crate put into it",
+         [](pe::World& w) {
+             AddBox(Place(w.activeScene(), "crate", {0, 2.9f, 2.5f}), Vec3(2, 1, 0.6f));
+         },
+         2, 0.2f},
+        {"a body pushed into it",
+         [](pe::World& w) {
+             auto& cart = Place(w.activeScene(), "cart", {0, 2.9f, 2.5f});
+             cart.AddComponent<pe::Rigidbody>().SetKinematic(true);
+             AddBox(cart, Vec3(2, 1, 0.6f));
+         },
+         2, 0.2f},
+    };
+    for (const Case& c : cases) {
+        Walk t(
+            0,
+            [](pe::Scene& s) {
+                AddBox(Place(s, "table", {0, 1, 2}), Vec3(4, 2, 4));
+            },
+            Vec3(0, 2.05f, 2));
+        t.Seconds(1);
+        ASSERT_TRUE(t.motor->isGrounded()) << c.change;
+        ASSERT_NEAR(t.player->position().y, 2, 0.05f) << c.change;
+        c.apply(t.world);
+        t.Seconds(2);
+        EXPECT_TRUE(t.motor->isGrounded()) << c.change;
+        EXPECT_NEAR(t.player->position().y, c.feetY, 0.05f) << c.change;
+        EXPECT_GE(2 - t.player->position().z, c.awayZ) << c.change << ": pushed out of it";
+    }
+}
+
 TEST(CharacterMotor, WalksAtItsSpeedTimesTheMultiplierInTheDirectionItFaces) {
     Walk t(0);
     t.player->SetRotation(pe::EulerDegrees(0, 90, 0));  // facing +X
