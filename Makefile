@@ -7,10 +7,13 @@
 # make asan   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer, without the realtime tests
 # make fuzz   the fuzz targets (libFuzzer, clang), each for a bounded time
 # make format applies .clang-format to every source file
+# make install builds the game and installs it under PREFIX (default /usr/local): bin/primeval and
+#             share/primeval/data
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 ARGS ?=
 
-.PHONY: deps play test bench work roam asan fuzz format clean
+.PHONY: deps play test bench work roam asan fuzz format install clean
 
 deps:
 	@bash scripts/deps.sh
@@ -48,6 +51,10 @@ asan: deps build/asan/build.ninja
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build build/fuzz -j $(JOBS) --target fuzz
+
+install: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target primeval
+	cmake --install build/release --prefix "$(PREFIX)" --strip
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/data_files.h"
 #include "content/menus/menu_kit.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -26,7 +27,7 @@ using namespace menu_kit;
 using nlohmann::json;
 
 void RegisterAchievements(pe::World& world) {
-    const auto path = std::filesystem::path(PRIMEVAL_CONTENT_DIR) / "data" / kAchievementsResource;
+    const auto path = DataFilesDirectory() / kAchievementsResource;
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();

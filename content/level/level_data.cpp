@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/data_files.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/resources.h"
@@ -352,7 +353,7 @@ std::vector<VnLevelInfo::Location> ParseLocations(std::string_view text, const s
 }
 
 void RegisterLevelData(pe::World& world) {
-    const std::filesystem::path dir = std::filesystem::path(PRIMEVAL_CONTENT_DIR) / "data";
+    const std::filesystem::path dir = DataFilesDirectory();
     for (const char* name : {kLevelsResource, kMissionsResource}) {
         std::string why;
         if (auto text = ReadFile(dir / name, why))

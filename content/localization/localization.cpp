@@ -3,14 +3,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "content/data_files.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
 namespace content {
 
-std::filesystem::path LocalizationFilePath() {
-    return std::filesystem::path(PRIMEVAL_CONTENT_DIR) / "data" / "loc.xml";
-}
+std::filesystem::path LocalizationFilePath() { return DataFilesDirectory() / "loc.xml"; }
 
 void RegisterLocalization(pe::World& world) {
     const std::filesystem::path path = LocalizationFilePath();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/data_files.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -97,7 +98,7 @@ ShopCatalog ParseShopCatalog(std::string_view text, std::vector<std::string>* pr
 
 void RegisterShopData(pe::World& world) {
     (void)world;  // the catalog is the current world's: its GameState slot
-    const auto path = std::filesystem::path(PRIMEVAL_CONTENT_DIR) / "data" / kShopResource;
+    const auto path = DataFilesDirectory() / kShopResource;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         pe::Log::Error(

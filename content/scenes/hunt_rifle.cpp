@@ -133,9 +133,20 @@ void BuildRifleHuntScene(pe::Scene& scene, int location) {
                .outerRadius = 80,
                .waypoints = 14,
                .weather = location > 0});
-    // The rifle hunts are chosen in their shop, and their way out leads back there.
+    // The rifle hunts are chosen in their shop, and their way out leads back there. Their levels follow
+    // one another through the level list, each in its location, and have no briefing.
     for (pe::Object* o : scene.Objects()) {
-        if (auto* screen = o->GetComponent<VnTemplateUI>()) screen->menuScene = kStoreScene;
+        if (auto* screen = o->GetComponent<VnTemplateUI>()) {
+            screen->menuScene = kStoreScene;
+            screen->rifleHunt = true;
+            if (pe::Object* flag = screen->needMoreStarsFlag.Get()) {
+                pe::Label& needs = kit::Text(scene, "NeedLocation", *flag->parent(), Vec2(0, -98),
+                                             Vec2(520, 34), "[next_level_needs_location]", 22, true);
+                needs.color = kit::kTitle;
+                needs.object().SetActive(false);
+                screen->needLocationFlag = &needs.object();
+            }
+        }
         if (auto* menu = o->GetComponent<NGameMenu>()) menu->menuScene = kStoreScene;
     }
 }

@@ -36,6 +36,8 @@ struct UserEnvironment {
 };
 // This process's user environment. The one place the engine asks the operating system for it.
 UserEnvironment ReadUserEnvironment();
+// The directory that holds the running program's file; empty when the system does not say.
+std::filesystem::path ProgramDirectory();
 
 // The directories named after a product, by the desktop's base-directory rules (a relative base is not
 // valid there and is ignored). Both are empty when `productName` is.

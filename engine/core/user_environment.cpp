@@ -1,9 +1,11 @@
-// The platform's questions to a POSIX system: the user's base directories, home and locale.
+// The platform's questions to a POSIX system: the user's base directories, home and locale, and where the
+// running program lies.
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "engine/core/platform.h"
 
@@ -30,6 +32,12 @@ UserEnvironment ReadUserEnvironment() {
         }
     }
     return e;
+}
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : self.parent_path();
 }
 
 }  // namespace pe

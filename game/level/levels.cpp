@@ -35,3 +35,8 @@ const std::string* Levels::LogicInterfaceName(int index) const {
     const Level* record = At(index);
     return record ? &record->LogicInterfaceName : nullptr;
 }
+
+const std::string* Levels::SceneOf(int index) const {
+    const Level* record = At(index);
+    return record ? &record->map : nullptr;
+}

@@ -1,5 +1,7 @@
 #include "game/menus/vn_template_ui.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -7,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
+#include "game/core/level_tables.h"
+#include "game/core/shop_catalog.h"
 #include "game/core/sounds.h"
 #include "game/core/vn_game_setting.h"
 #include "game/menus/custom_info_level_loader.h"
@@ -77,6 +81,7 @@ void VnTemplateUI::OnStart() {
     Bind(restartYesButton, this, &VnTemplateUI::OnRestartButton_Click);
     Bind(restartNoButton, this, &VnTemplateUI::CancelRestart);
     SetShown(restartConfirm, false);
+    SetShown(needLocationFlag, false);
     mission = VnGameSetting::ThisLevel();
 }
 
@@ -98,6 +103,8 @@ void VnTemplateUI::TakeOverMenu() {
         const int32_t s = VnGameSetting::ThisLevel();
         if (!leadsOnTo.empty())
             Bind(nextLevelButton, this, &VnTemplateUI::OnLeadOnButton_Click);
+        else if (rifleHunt)
+            Bind(nextLevelButton, this, &VnTemplateUI::OnNextRifleLevel_Click);
         else if (s < kLastMission)
             Bind(nextLevelButton, this, &VnTemplateUI::OnNextLevelButton_Click, s);
         else
@@ -169,6 +176,8 @@ void VnTemplateUI::ShowLossReason() {
 }
 
 void VnTemplateUI::WinEnabled() {
+    // A rifle hunt has no mission rules to hold its next button back: the win does.
+    if (rifleHunt) ActivateNextLevel();
     SetShown(WinPanel, enabled());
     if (NGameMenu::Instance) SetShown(NGameMenu::Instance->playBackButton, false);
     SetShown(ammoBackGround, false);
@@ -179,13 +188,39 @@ void VnTemplateUI::LossEnabled() {
     SetShown(ammoBackGround, false);
 }
 
+namespace {
+// Whether the location that rifle level `level` belongs to is owned.
+bool RifleLevelOwned(int32_t level) {
+    const ShopItem* location = ShopCatalog::At(Shop::catalog->locations, level / LevelList::kLevelsPerMap);
+    return location && ShopCatalog::Owns(*location);
+}
+}  // namespace
+
+int32_t VnTemplateUI::NextRifleLevel() const {
+    const LevelList* list = LevelList::Instance.Get();
+    if (!list) return -1;
+    // The hunted levels are those of the locations sold; the list goes on with the tutorial's.
+    const auto maps = std::min<int32_t>(list->LevelCount() / LevelList::kLevelsPerMap,
+                                        static_cast<int32_t>(Shop::catalog->locations.size()));
+    const int32_t next = mission + 1;
+    return next >= 0 && next < maps * LevelList::kLevelsPerMap && list->SceneOf(next) ? next : -1;
+}
+
 void VnTemplateUI::ActivateNextLevel() {
-    int32_t stars = 0;
-    for (const auto& key : playerPref) stars += VnGameSetting::GetStars(key);
-    const bool enough = !leadsOnTo.empty() || stars >= mission * 3;
+    bool enough = true;
+    if (rifleHunt) {
+        const int32_t next = NextRifleLevel();
+        enough = next < 0 || RifleLevelOwned(next);
+        SetShown(needLocationFlag, !enough);
+        SetShown(needMoreStarsFlag, false);
+    } else {
+        int32_t stars = 0;
+        for (const auto& key : playerPref) stars += VnGameSetting::GetStars(key);
+        enough = !leadsOnTo.empty() || stars >= mission * 3;
+        SetShown(needMoreStarsFlag, !enough);
+    }
     if (nextLevelButton)
         if (auto* button = nextLevelButton->GetComponent<pe::Button>()) button->interactable = enough;
-    SetShown(needMoreStarsFlag, !enough);
 }
 
 void VnTemplateUI::ShowTimeOver() {
@@ -193,7 +228,11 @@ void VnTemplateUI::ShowTimeOver() {
 }
 
 void VnTemplateUI::NextLevel() {
-    if (NGameMenu::Instance && NGameMenu::Instance->State() == NGameMenuState::Win)
+    if (!NGameMenu::Instance || NGameMenu::Instance->State() != NGameMenuState::Win) return;
+    // The menu's next level is a mission's; a rifle hunt goes on as its next button does.
+    if (rifleHunt)
+        OnNextRifleLevel_Click();
+    else
         NGameMenu::Instance->OnNextLevelButton_Click();
 }
 
@@ -221,6 +260,22 @@ void VnTemplateUI::OnLeadOnButton_Click() {
     CustomLevelLoader::LoadLevel(leadsOnTo);
 }
 
+void VnTemplateUI::OnNextRifleLevel_Click() {
+    const int32_t next = NextRifleLevel();
+    if (next >= 0 && !RifleLevelOwned(next)) return;
+    if (!Leave()) return;
+    if (next < 0) {
+        CustomLevelLoader::LoadLevel(menuScene);
+        return;
+    }
+    // The shop shows, and hunts, only the chosen location's levels: a level of the next location moves
+    // the choice there too.
+    const int32_t map = next / LevelList::kLevelsPerMap;
+    if (map != VnGameSetting::Map()) VnGameSetting::SetMap(map);
+    VnGameSetting::SetThisLevel(next);
+    CustomLevelLoader::LoadLevel(*LevelList::Instance->SceneOf(next));
+}
+
 void VnTemplateUI::OnNextLevelButton_ClickAfterVideo() {
     if (!Leave()) return;
     CustomLevelLoader::LoadLevel(world().activeScene().name());
@@ -228,7 +283,12 @@ void VnTemplateUI::OnNextLevelButton_ClickAfterVideo() {
 
 void VnTemplateUI::OnRestartButton_Click() {
     if (!Leave()) return;
-    CustomInfoLevelLoader::LoadLevel(world().activeScene().name());
+    const std::string hunt = world().activeScene().name();
+    // The briefing shows a mission; a rifle level is none, so it starts as the shop starts it.
+    if (rifleHunt)
+        CustomLevelLoader::LoadLevel(hunt);
+    else
+        CustomInfoLevelLoader::LoadLevel(hunt);
 }
 
 void VnTemplateUI::OnMenuButton_Click() {

@@ -32,6 +32,13 @@ class VnTemplateUI : public HuntResultScreen {
     std::string leadsOnTo;
     // Where the menu buttons, and the next button after the last mission, lead.
     std::string menuScene = "MainMenu";
+    // A rifle hunt's screen: the level is one of the rifle hunts' level list, which has no briefing (its
+    // levels are no missions). The restart reloads the hunt as the shop starts it, and the next button
+    // leads through the list: to the following level while its location is owned, and to the menu after
+    // the last level.
+    bool rifleHunt = false;
+    // Shown on a rifle hunt's win panel while the next level's location is still to be bought.
+    pe::Ref<pe::Object> needLocationFlag;
     pe::Ref<Levels> level;
     // The star keys of the current location's missions, in mission order.
     std::vector<std::string> playerPref;
@@ -62,7 +69,8 @@ class VnTemplateUI : public HuntResultScreen {
     // Shows the loss panel (hidden when this component is disabled) and hides the ammunition backdrop.
     void LossEnabled() override;
     // The next mission needs 3 stars per mission played so far in this location: below that the button
-    // stops taking clicks and the "more stars" flag shows.
+    // stops taking clicks and the "more stars" flag shows. A rifle hunt's next level needs its location
+    // owned instead: until it is, the button takes no clicks and the location flag shows.
     void ActivateNextLevel() override;
     // Shows the time-over label when there is one.
     void ShowTimeOver() override;
@@ -73,8 +81,11 @@ class VnTemplateUI : public HuntResultScreen {
     // key; after the last mission, the main menu.
     void OnNextLevelButton_Click(int32_t number);
     void OnLeadOnButton_Click();
+    // A rifle hunt's next button: the following level of the list (moving to its location when it starts
+    // one), or the menu after the last level. Does nothing while that location is not owned.
+    void OnNextRifleLevel_Click();
     void OnNextLevelButton_ClickAfterVideo();
-    // The hunt again from its briefing.
+    // The hunt again: from its briefing, or, in a rifle hunt, straight into it.
     void OnRestartButton_Click();
     void LoadLevel() { OnRestartButton_Click(); }
     void LoadLevelAfterVideo() { OnRestartButton_Click(); }
@@ -92,6 +103,8 @@ class VnTemplateUI : public HuntResultScreen {
     void TakeOverMenu();
     void OnMenuState(NGameMenuState state);
     void ShowLossReason();
+    // The rifle level after this one, or -1 after the last that can be hunted.
+    int32_t NextRifleLevel() const;
     // Only the first of the buttons that leave the hunt counts: a double click loads once.
     bool Leave();
     bool leaving_ = false;

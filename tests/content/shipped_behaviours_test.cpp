@@ -71,6 +71,7 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"console_release.txt", ""},
              Case{"statistics_page.txt", "--scene menu"},
              Case{"store_hunt.txt", "--scene Selection"},
+             Case{"rifle_hunt_ways.txt", "--scene Selection"},
              Case{"selection_backpack.txt", ""},
          }) {
         TempDir d;

@@ -1,11 +1,15 @@
-// The hunt's screen over the in-game menu, in the shipped mission scene: the next mission's star
-// requirement, the last mission's switched-off button, and the buttons that leave the hunt.
+// The hunt's screen over the in-game menu, in the shipped mission and rifle-hunt scenes: the next mission's
+// star requirement, the last mission's switched-off button, the buttons that leave the hunt, and the rifle
+// hunts' way on through their level list.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "content/scenes/hunt_scenes.h"
 #include "engine/core/object.h"
+#include "engine/core/prefs.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widget.h"
@@ -71,6 +75,41 @@ TEST(VnTemplateUI, ADoubleClickLeavesOnce) {
     run.screen().OnNextLevelButton_Click(1);
     EXPECT_EQ(VnGameSetting::ThisLevel(), 1) << "the second click did not move on to mission 3";
     EXPECT_EQ(VnGameSetting::GetStarsName(), StarsKey(1));
+}
+
+// A rifle hunt's win leads to the following level of the list, also into the next location once that is
+// owned (held back until then, saying so), and to the shop after the last level.
+TEST(VnTemplateUI, ARifleHuntsNextButtonLeadsThroughTheLevelList) {
+    struct Case {
+        int level;
+        const char* ownedMark;  // a location bought before the hunt, or none
+        bool opens;
+        int nextLevel, nextMap;
+        const char* scene;  // where the click leads
+    };
+    for (Case c :
+         {Case{3, nullptr, true, 4, 0, "Location1_Hunt"}, Case{4, nullptr, false, 4, 0, "Location1_Hunt"},
+          Case{4, "map_RedCanyon", true, 5, 1, "Location2_Hunt"},
+          Case{9, "map_RedCanyon", false, 9, 1, "Location2_Hunt"},
+          Case{9, "map_MistyMarsh", true, 10, 2, "Location3_Hunt"},
+          Case{14, nullptr, true, 14, 2, "Store"}}) {
+        support::Harness h;
+        if (c.ownedMark) pe::Prefs::Main().SetString(c.ownedMark, "unlock");
+        VnGameSetting::SetMap(c.level / 5);
+        VnGameSetting::SetThisLevel(c.level);
+        ASSERT_TRUE(h.LoadScene(content::kHuntSceneNames[c.level / 5]));
+        h.Step(2);
+        VnTemplateUI& screen = *VnTemplateUI::instance.Get();
+        NGameMenu::Instance->OnWon();
+        screen.WinEnabled();
+        EXPECT_EQ(screen.nextLevelButton->GetComponent<pe::Button>()->interactable, c.opens) << c.level;
+        EXPECT_EQ(screen.needLocationFlag->activeSelf(), !c.opens) << c.level;
+        screen.OnNextRifleLevel_Click();
+        h.StepSeconds(3);
+        EXPECT_EQ(VnGameSetting::ThisLevel(), c.nextLevel) << c.level;
+        EXPECT_EQ(VnGameSetting::Map(), c.nextMap) << c.level;
+        EXPECT_EQ(h.world().activeScene().name(), c.scene) << c.level;
+    }
 }
 
 }  // namespace
