@@ -57,6 +57,7 @@ pe::Object* AddWater(pe::Scene& scene, const PlaceLook& place, const Terrain& te
     material->transparent = place.water.w < 1;
     r.material = material;
     r.isStatic = true;
+    r.castsShadows = false;
     return &water;
 }
 

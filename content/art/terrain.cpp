@@ -176,6 +176,7 @@ pe::Object& SpawnTerrain(pe::Scene& scene, const Terrain& terrain, Vec3 origin, 
         r.mesh = mesh;
         r.material = palette::VertexColored();
         r.isStatic = true;
+        r.castsShadows = false;  // the ground only receives
     }
     return root;
 }

@@ -73,7 +73,25 @@ namespace pe::gl {
     X(TexParameteri, PFNGLTEXPARAMETERIPROC)                     \
     X(FenceSync, PFNGLFENCESYNCPROC)                             \
     X(ClientWaitSync, PFNGLCLIENTWAITSYNCPROC)                   \
-    X(DeleteSync, PFNGLDELETESYNCPROC)
+    X(DeleteSync, PFNGLDELETESYNCPROC)                           \
+    X(PolygonOffset, PFNGLPOLYGONOFFSETPROC)                     \
+    X(GenFramebuffers, PFNGLGENFRAMEBUFFERSPROC)                 \
+    X(DeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC)           \
+    X(BindFramebuffer, PFNGLBINDFRAMEBUFFERPROC)                 \
+    X(FramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC)       \
+    X(FramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
+    X(CheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC)   \
+    X(GenRenderbuffers, PFNGLGENRENDERBUFFERSPROC)               \
+    X(DeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)         \
+    X(BindRenderbuffer, PFNGLBINDRENDERBUFFERPROC)               \
+    X(RenderbufferStorage, PFNGLRENDERBUFFERSTORAGEPROC)         \
+    X(BlitFramebuffer, PFNGLBLITFRAMEBUFFERPROC)                 \
+    X(DrawBuffers, PFNGLDRAWBUFFERSPROC)                         \
+    X(ReadBuffer, PFNGLREADBUFFERPROC)                           \
+    X(GenSamplers, PFNGLGENSAMPLERSPROC)                         \
+    X(DeleteSamplers, PFNGLDELETESAMPLERSPROC)                   \
+    X(BindSampler, PFNGLBINDSAMPLERPROC)                         \
+    X(SamplerParameteri, PFNGLSAMPLERPARAMETERIPROC)
 
 struct Api {
 #define PE_GL_DECLARE(name, type) type name = nullptr;

@@ -1,5 +1,6 @@
 // Particles and the interface: quads streamed to the GPU every frame.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/object.h"
 #include "engine/render/gl_renderer_impl.h"
@@ -33,7 +34,14 @@ void GlRenderer::DrawParticles(const View& v) {
         if (layer < 0 || layer >= 32 || !((v.mask >> layer) & 1u)) continue;
         const Mat4& toWorld = ps->object().LocalToWorld();
         Run run{ps, spriteIndices_.size(), 0};
+        // The lower quality levels draw an even share of each system's particles (always its first).
+        const float share = std::clamp(quality.particleShare, 0.0f, 1.0f);
+        std::size_t index = 0;
         for (const Particle& p : ps->particles()) {
+            const std::size_t i = index++;
+            if (share < 1 && i > 0 &&
+                std::floor(static_cast<float>(i) * share) == std::floor(static_cast<float>(i - 1) * share))
+                continue;
             Vec3 c = ps->worldSpace ? p.position : Vec3(toWorld * Vec4(p.position, 1));
             float half = ps->SizeAt(p) * 0.5f;
             float cs = std::cos(p.rotation) * half, sn = std::sin(p.rotation) * half;

@@ -33,10 +33,28 @@ namespace {
 
 LitUniforms LitLocations(const Api& api, const Program& p) {
     auto u = [&](const char* n) { return p.Uniform(api, n); };
-    return LitUniforms{u("uViewProjection"), u("uModel"),    u("uBones"),      u("uColor"),
-                       u("uToSun"),          u("uSunColor"), u("uAmbientSky"), u("uAmbientGround"),
-                       u("uCameraPosition"), u("uFog"),      u("uUnlit"),      u("uTexture"),
-                       u("uTwoSided")};
+    return LitUniforms{u("uViewProjection"),
+                       u("uModel"),
+                       u("uBones"),
+                       u("uColor"),
+                       u("uToSun"),
+                       u("uSunColor"),
+                       u("uAmbientSky"),
+                       u("uAmbientGround"),
+                       u("uCameraPosition"),
+                       u("uFog"),
+                       u("uUnlit"),
+                       u("uTexture"),
+                       u("uTwoSided"),
+                       u("uShadowMatrix"),
+                       u("uShadowMap"),
+                       u("uShadowFilter"),
+                       u("uShadowNormalOffset")};
+}
+
+DepthUniforms DepthLocations(const Api& api, const Program& p) {
+    return DepthUniforms{p.Uniform(api, "uViewProjection"), p.Uniform(api, "uModel"),
+                         p.Uniform(api, "uBones")};
 }
 
 // Distance from a point to the nearest point of a box (0 inside it).
@@ -75,8 +93,12 @@ GlRenderer::~GlRenderer() {
         api_->DeleteBuffers(1, &s->vbo);
         api_->DeleteBuffers(1, &s->ibo);
     }
-    for (Program* p : {&lit_, &skinnedProgram_, &sky_, &sprite_})
+    for (Program* p : {&lit_, &skinnedProgram_, &sky_, &sprite_, &litShadowed_, &skinnedShadowed_, &depth_,
+                       &skinnedDepth_})
         if (p->id) api_->DeleteProgram(p->id);
+    if (nearestSampler_) api_->DeleteSamplers(1, &nearestSampler_);
+    sceneTarget_.reset();
+    shadowMap_.reset();
     cache_.reset();
 }
 
@@ -86,9 +108,28 @@ bool GlRenderer::Init() {
     skinnedProgram_ = Build(gl, hooks_.gles, "#define SKINNED\n", kLitVertex, kLitFragment, "skinned");
     sky_ = Build(gl, hooks_.gles, "", kSkyVertex, kSkyFragment, "sky");
     sprite_ = Build(gl, hooks_.gles, "", kSpriteVertex, kSpriteFragment, "sprite");
+    litShadowed_ = Build(gl, hooks_.gles, "#define SHADOWS\n", kLitVertex, kLitFragment, "shadowed lit");
+    skinnedShadowed_ = Build(gl, hooks_.gles, "#define SKINNED\n#define SHADOWS\n", kLitVertex, kLitFragment,
+                             "shadowed skinned");
+    depth_ = Build(gl, hooks_.gles, "#define DEPTH_ONLY\n", kLitVertex, kDepthFragment, "shadow depth");
+    skinnedDepth_ = Build(gl, hooks_.gles, "#define SKINNED\n#define DEPTH_ONLY\n", kLitVertex,
+                          kDepthFragment, "skinned shadow depth");
     if (!lit_.id || !skinnedProgram_.id || !sky_.id || !sprite_.id) return false;
     litU_ = LitLocations(gl, lit_);
     skinnedU_ = LitLocations(gl, skinnedProgram_);
+    if (litShadowed_.id && skinnedShadowed_.id && depth_.id && skinnedDepth_.id) {
+        litShadowedU_ = LitLocations(gl, litShadowed_);
+        skinnedShadowedU_ = LitLocations(gl, skinnedShadowed_);
+        depthU_ = DepthLocations(gl, depth_);
+        skinnedDepthU_ = DepthLocations(gl, skinnedDepth_);
+        shadowMap_ = std::make_unique<ShadowMap>(gl);
+    } else {
+        Log::Error("renderer: the shadow shaders did not build; drawing without shadows");
+    }
+    sceneTarget_ = std::make_unique<SceneTarget>(gl);
+    gl.GenSamplers(1, &nearestSampler_);
+    gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.SamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     cache_ = std::make_unique<GpuCache>(gl);
     for (Stream* s : {&particleStream_, &uiStream_}) {
         gl.GenVertexArrays(1, &s->vao);
@@ -173,26 +214,63 @@ void GlRenderer::DrawFrame(World& world) {
     batcher_.Update(renderers_, alone_);
     stats_.staticBatches = static_cast<int>(batcher_.batches().size());
 
-    gl.Disable(GL_SCISSOR_TEST);
-    gl.Viewport(0, 0, width, height);
-    gl.DepthMask(GL_TRUE);
     gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawShadowMap(width, height);
+
+    // The scene at the quality level's share of the window's pixels, offscreen, then scaled up.
+    const float scale = std::clamp(quality.resolutionScale, 0.25f, 1.0f);
+    int sceneWidth = width, sceneHeight = height;
+    bool offscreen = false;
+    if (scale < 0.999f) {
+        sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+        sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+        offscreen = sceneTarget_->Bind(sceneWidth, sceneHeight);
+        if (!offscreen) sceneWidth = width, sceneHeight = height;
+    }
+    if (!offscreen) gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    stats_.sceneWidth = sceneWidth;
+    stats_.sceneHeight = sceneHeight;
+
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Viewport(0, 0, sceneWidth, sceneHeight);
+    gl.DepthMask(GL_TRUE);
     if (cameras_.empty()) {
         // Nothing looks at the world: show the fog colour rather than last frame's leftovers.
         const Color& c = settings.fogColor;
         gl.ClearColor(c.x, c.y, c.z, 1);
         gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    for (Camera* c : cameras_) DrawCamera(*c, width, height);
+    if (!quality.smoothTextures) gl.BindSampler(0, nearestSampler_);
+    for (Camera* c : cameras_) DrawCamera(*c, sceneWidth, sceneHeight);
+    gl.BindSampler(0, 0);
     gl.Disable(GL_SCISSOR_TEST);
+    if (offscreen) sceneTarget_->BlitToWindow(width, height);
     if (drawInterface) DrawInterface(world, width, height);
     if (++frames_ % 120 == 0) cache_->Collect();
 }
 
+const Program& GlRenderer::LitProgram(bool skinned) const {
+    if (shadowsOn_) return skinned ? skinnedShadowed_ : litShadowed_;
+    return skinned ? skinnedProgram_ : lit_;
+}
+
+const LitUniforms& GlRenderer::LitLocationsOf(bool skinned) const {
+    if (shadowsOn_) return skinned ? skinnedShadowedU_ : litShadowedU_;
+    return skinned ? skinnedU_ : litU_;
+}
+
 void GlRenderer::UseLit(bool skinned, const View& v) {
     const Api& gl = *api_;
-    const LitUniforms& u = skinned ? skinnedU_ : litU_;
-    gl.UseProgram(skinned ? skinnedProgram_.id : lit_.id);
+    const LitUniforms& u = LitLocationsOf(skinned);
+    gl.UseProgram(LitProgram(skinned).id);
+    if (shadowsOn_) {
+        SetMat4(gl, u.shadowMatrix, shadowMatrix_);
+        gl.Uniform1f(u.shadowNormalOffset, shadowTexelMetres_ * 1.5f);
+        gl.Uniform2f(u.shadowFilter, shadowTexel_, quality.softShadows ? 1.0f : 0.0f);
+        gl.Uniform1i(u.shadowMap, 1);
+        gl.ActiveTexture(GL_TEXTURE1);
+        gl.BindTexture(GL_TEXTURE_2D, shadowMap_->texture());
+    }
     SetMat4(gl, u.viewProjection, v.viewProjection);
     SetVec3(gl, u.toSun, toSun_);
     SetVec3(gl, u.sunColor, sunColor_);
@@ -331,10 +409,12 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
     std::sort(opaque_.begin(), opaque_.end(),
               [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
     UseLit(false, v);
+    const LitUniforms& litU = LitLocationsOf(false);
+    const LitUniforms& skinnedU = LitLocationsOf(true);
     const Mat4 identity(1);
     for (const Opaque& o : opaque_) {
-        SetMat4(gl, litU_.model, o.object ? o.object->LocalToWorld() : identity);
-        ApplyMaterial(*o.material, litU_);
+        SetMat4(gl, litU.model, o.object ? o.object->LocalToWorld() : identity);
+        ApplyMaterial(*o.material, litU);
         DrawMesh(*o.meshRef);
     }
     bool skinnedBound = false;
@@ -351,8 +431,8 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
         r->BoneMatrices(bones_);
         const auto count =
             static_cast<GLsizei>(std::min<std::size_t>(bones_.size(), SkinnedMeshRenderer::kMaxBones));
-        if (count > 0) gl.UniformMatrix4fv(skinnedU_.bones, count, GL_FALSE, &bones_[0][0][0]);
-        ApplyMaterial(*r->material, skinnedU_);
+        if (count > 0) gl.UniformMatrix4fv(skinnedU.bones, count, GL_FALSE, &bones_[0][0][0]);
+        ApplyMaterial(*r->material, skinnedU);
         DrawMesh(r->mesh);
     }
     if (drawSky) DrawSky(v);
@@ -366,8 +446,8 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
         gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         gl.DepthMask(GL_FALSE);
         for (const Transparent& t : transparent_) {
-            SetMat4(gl, litU_.model, t.renderer->object().LocalToWorld());
-            ApplyMaterial(*t.renderer->material, litU_);
+            SetMat4(gl, litU.model, t.renderer->object().LocalToWorld());
+            ApplyMaterial(*t.renderer->material, litU);
             DrawMesh(t.renderer->mesh);
         }
         gl.DepthMask(GL_TRUE);

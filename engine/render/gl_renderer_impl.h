@@ -11,6 +11,7 @@
 #include "engine/render/gl_cache.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/gl_shaders.h"
+#include "engine/render/gl_targets.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -32,7 +33,11 @@ struct SpriteVertex {
 
 struct LitUniforms {
     GLint viewProjection, model, bones, color, toSun, sunColor, ambientSky, ambientGround, cameraPosition,
-        fog, unlit, texture, twoSided;
+        fog, unlit, texture, twoSided, shadowMatrix, shadowMap, shadowFilter, shadowNormalOffset;
+};
+
+struct DepthUniforms {
+    GLint viewProjection, model, bones;
 };
 
 class GlRenderer final : public Renderer {
@@ -67,6 +72,12 @@ class GlRenderer final : public Renderer {
 
     void DrawFrame(World& world);
     void Gather(World& world);
+    // The sun's shadow map over the near range of the first camera that draws the world, when the
+    // quality level has shadows; sets shadowsOn_ (gl_shadows.cpp).
+    void DrawShadowMap(int width, int height);
+    // The programs for lit surfaces, with or without this frame's shadows.
+    const Program& LitProgram(bool skinned) const;
+    const LitUniforms& LitLocationsOf(bool skinned) const;
     void DrawCamera(const Camera& camera, int width, int height);
     // The scene's fog, thickened so that it hides the quality level's draw distance.
     float FogDensity() const;
@@ -84,6 +95,17 @@ class GlRenderer final : public Renderer {
     std::unique_ptr<GpuCache> cache_;
     Program lit_, skinnedProgram_, sky_, sprite_;
     LitUniforms litU_{}, skinnedU_{};
+    Program litShadowed_, skinnedShadowed_, depth_, skinnedDepth_;
+    LitUniforms litShadowedU_{}, skinnedShadowedU_{};
+    DepthUniforms depthU_{}, skinnedDepthU_{};
+    std::unique_ptr<SceneTarget> sceneTarget_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    // The sampler that overrides textures' own filtering at the low quality levels.
+    GLuint nearestSampler_ = 0;
+    bool shadowsOn_ = false;
+    Mat4 shadowMatrix_{1};
+    float shadowTexel_ = 0;        // a shadow-map texel's width as a share of the map
+    float shadowTexelMetres_ = 0;  // and in the world
     Stream particleStream_, uiStream_;
     std::shared_ptr<Texture> spot_;
     std::shared_ptr<Font> font_;

@@ -9,7 +9,8 @@ namespace pe::gl {
 // Lit surfaces: vertex colour x material colour x texture, lit by the sun and a sky/ground ambient, in
 // exponential-squared fog. Light and fog are worked out per vertex: the faceted low-poly look loses
 // nothing by it, and a software rasteriser spends its time per pixel. Skinned meshes take their matrix from
-// the bone palette instead of one model matrix.
+// the bone palette instead of one model matrix. With DEPTH_ONLY it only places the vertex (the shadow
+// map's pass).
 const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -22,6 +23,7 @@ uniform mat4 uBones[48];
 uniform mat4 uModel;
 #endif
 uniform mat4 uViewProjection;
+#ifndef DEPTH_ONLY
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -30,10 +32,17 @@ uniform vec3 uCameraPosition;
 uniform vec4 uFog;  // rgb colour, a density
 uniform float uUnlit;
 uniform float uTwoSided;
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;  // world space to the shadow map's: xy 0..1 across it, z its depth 0..1
+uniform float uShadowNormalOffset;
+out vec3 vShadow;
+out vec3 vSun;
+#endif
 out vec4 vColor;
 out vec3 vLight;
 out vec2 vUv;
 out float vVisibility;
+#endif
 void main() {
 #ifdef SKINNED
     mat4 model = uBones[aBone];
@@ -41,6 +50,7 @@ void main() {
     mat4 model = uModel;
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
+#ifndef DEPTH_ONLY
     vec3 n = normalize(mat3(model) * aNormal);
     vec3 toEye = uCameraPosition - world.xyz;
     // Leaves and blades are lit on the side the eye sees.
@@ -48,11 +58,20 @@ void main() {
     // A little wrap keeps the shadowed sides of low-poly shapes readable.
     float sun = max((dot(n, uToSun) + 0.15) / 1.15, 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+#ifdef SHADOWS
+    // The sun's share is kept apart, for the pixel to darken where the shadow map says it is hidden.
+    vLight = mix(ambient, vec3(1.0), uUnlit);
+    vSun = uSunColor * sun * (1.0 - uUnlit);
+    // Looked up a little off the surface, so that it does not shadow itself.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+#else
     vLight = mix(ambient + uSunColor * sun, vec3(1.0), uUnlit);
+#endif
     float d = length(toEye) * uFog.a;
     vVisibility = exp(-d * d);
     vColor = aColor;
     vUv = aUv;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -65,11 +84,45 @@ in float vVisibility;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec4 uFog;
+#ifdef SHADOWS
+in vec3 vShadow;
+in vec3 vSun;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowFilter;  // x: a texel's width in the map, y: 1 for four taps
+// 1 where the sun reaches the pixel, 0 where a caster hides it. Each tap compares four texels and blends
+// them; the soft form takes four taps around the point.
+float Sunlit() {
+    float lit;
+    if (uShadowFilter.y > 0.5) {
+        float o = uShadowFilter.x * 0.75;
+        lit = 0.25 * (texture(uShadowMap, vShadow + vec3(-o, -o, 0.0)) +
+                      texture(uShadowMap, vShadow + vec3(o, -o, 0.0)) +
+                      texture(uShadowMap, vShadow + vec3(-o, o, 0.0)) +
+                      texture(uShadowMap, vShadow + vec3(o, o, 0.0)));
+    } else {
+        lit = texture(uShadowMap, vShadow);
+    }
+    // Fade out towards the map's edges, so its end never shows as a line on the ground.
+    vec2 e = abs(vShadow.xy * 2.0 - 1.0);
+    return mix(lit, 1.0, smoothstep(0.8, 1.0, max(max(e.x, e.y), vShadow.z)));
+}
+#endif
 out vec4 fragColor;
 void main() {
     vec4 base = vColor * uColor * texture(uTexture, vUv);
-    fragColor = vec4(mix(uFog.rgb, base.rgb * vLight, vVisibility), base.a);
+#ifdef SHADOWS
+    vec3 light = vLight + vSun * Sunlit();
+#else
+    vec3 light = vLight;
+#endif
+    fragColor = vec4(mix(uFog.rgb, base.rgb * light, vVisibility), base.a);
 }
+)";
+
+// The sun's shadow map: only depth (with kLitVertex and DEPTH_ONLY), of everything that casts, seen from the
+// sun.
+const char* const kDepthFragment = R"(
+void main() {}
 )";
 
 // The sky: one triangle over the screen at the far plane, drawn after the opaque geometry so only the

@@ -16,6 +16,7 @@ struct Program {
 // The source bodies (without the version line).
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;

@@ -20,6 +20,8 @@ class MeshRenderer : public Component {
     // Promises never to move: the renderer merges it with its neighbours of the same material. Moving it
     // anyway is safe (it leaves its batch) but costs a rebuild.
     bool isStatic = false;
+    // Throws the sun's shadow (the ground, which only receives, turns this off).
+    bool castsShadows = true;
 
     // The mesh's box in world space (cached until the object or the mesh changes).
     const Aabb& worldBounds() const;
@@ -37,6 +39,7 @@ class SkinnedMeshRenderer : public Component {
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     std::vector<Ref<Object>> bones;
+    bool castsShadows = true;
 
     // At most this many bones: what one uniform array holds on every GPU we target.
     static constexpr int kMaxBones = 48;

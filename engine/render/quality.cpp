@@ -5,8 +5,50 @@
 namespace pe {
 
 const RenderQuality& QualityPreset(int level) {
+    // Each level costs more than the one below it: the scale of the scene sets the pixels every other
+    // choice pays for, and shadows add a depth pass and a lookup on every lit pixel.
     static const std::vector<RenderQuality> presets{
-        {120, 0.25f}, {180, 0.45f}, {260, 0.65f}, {360, 0.8f}, {500, 0.9f}, {0, 1.0f},
+        {.drawDistanceMetres = 120,
+         .vegetationDensity = 0.25f,
+         .resolutionScale = 0.5f,
+         .shadowMapSize = 0,
+         .shadowRangeMetres = 0,
+         .softShadows = false,
+         .smoothTextures = false,
+         .particleShare = 0.4f},
+        {.drawDistanceMetres = 180,
+         .vegetationDensity = 0.45f,
+         .resolutionScale = 0.6f,
+         .shadowMapSize = 0,
+         .shadowRangeMetres = 0,
+         .softShadows = false,
+         .smoothTextures = false,
+         .particleShare = 0.6f},
+        {.drawDistanceMetres = 260,
+         .vegetationDensity = 0.65f,
+         .resolutionScale = 0.75f,
+         .shadowMapSize = 1024,
+         .shadowRangeMetres = 40,
+         .softShadows = false,
+         .smoothTextures = true,
+         .particleShare = 0.8f},
+        {.drawDistanceMetres = 360,
+         .vegetationDensity = 0.8f,
+         .resolutionScale = 0.85f,
+         .shadowMapSize = 1024,
+         .shadowRangeMetres = 50,
+         .softShadows = false,
+         .smoothTextures = true,
+         .particleShare = 1},
+        {.drawDistanceMetres = 500,
+         .vegetationDensity = 0.9f,
+         .resolutionScale = 1,
+         .shadowMapSize = 2048,
+         .shadowRangeMetres = 60,
+         .softShadows = true,
+         .smoothTextures = true,
+         .particleShare = 1},
+        {},
     };
     return presets[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(presets.size()) - 1))];
 }

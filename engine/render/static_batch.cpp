@@ -7,8 +7,9 @@ namespace pe {
 namespace {
 
 StaticBatch::Member Snapshot(MeshRenderer& r) {
-    return StaticBatch::Member{Ref<MeshRenderer>(r),           r.object().poseVersion(), r.mesh.get(),
-                               r.mesh ? r.mesh->version() : 0, r.material.get(),         r.object().layer};
+    return StaticBatch::Member{
+        Ref<MeshRenderer>(r), r.object().poseVersion(), r.mesh.get(),  r.mesh ? r.mesh->version() : 0,
+        r.material.get(),     r.object().layer,         r.castsShadows};
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ bool StaticBatcher::StillValid(const StaticBatch& b) const {
         MeshRenderer* r = m.renderer.Get();
         if (!r || !r->isActiveAndEnabled() || r->object().poseVersion() != m.pose ||
             r->mesh.get() != m.mesh || (r->mesh && r->mesh->version() != m.meshVersion) ||
-            r->material.get() != m.material || r->object().layer != m.layer)
+            r->material.get() != m.material || r->object().layer != m.layer ||
+            r->castsShadows != m.castsShadows)
             return false;
     }
     return true;
@@ -47,7 +49,8 @@ void StaticBatcher::Dissolve(std::size_t index) {
 
 StaticBatcher::Key StaticBatcher::KeyOf(const MeshRenderer& r) const {
     Vec3 c = r.worldBounds().center();
-    return Key{r.material.get(), r.object().layer, static_cast<int>(std::floor(c.x / cellSizeMetres)),
+    return Key{r.material.get(), r.object().layer, r.castsShadows,
+               static_cast<int>(std::floor(c.x / cellSizeMetres)),
                static_cast<int>(std::floor(c.z / cellSizeMetres))};
 }
 
@@ -89,6 +92,7 @@ void StaticBatcher::Update(const std::vector<MeshRenderer*>& renderers,
         auto batch = std::make_unique<StaticBatch>();
         batch->material = list.front()->material;
         batch->layer = list.front()->object().layer;
+        batch->castsShadows = list.front()->castsShadows;
         batch->mesh = std::make_shared<Mesh>();
         batch->mesh->name = "static batch";
         std::size_t vertices = 0, indices = 0;

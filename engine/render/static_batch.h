@@ -1,6 +1,7 @@
 #pragma once
 // Static batching: renderers that promise not to move are merged, per material, layer and ground cell,
-// into one world-space mesh each, so a forest draws in a handful of calls and still culls by cell.
+// (and whether they cast shadows), into one world-space mesh each, so a forest draws in a handful of calls
+// and still culls by cell.
 #include <map>
 #include <memory>
 #include <tuple>
@@ -16,6 +17,7 @@ namespace pe {
 struct StaticBatch {
     std::shared_ptr<Material> material;
     int layer = 0;
+    bool castsShadows = true;
     std::shared_ptr<Mesh> mesh;  // world space
     Aabb bounds;
     struct Member {
@@ -25,6 +27,7 @@ struct StaticBatch {
         uint64_t meshVersion = 0;
         const Material* material = nullptr;
         int layer = 0;
+        bool castsShadows = true;
     };
     std::vector<Member> members;
 };
@@ -41,7 +44,7 @@ class StaticBatcher {
     void Clear();
 
   private:
-    using Key = std::tuple<const Material*, int, int, int>;
+    using Key = std::tuple<const Material*, int, bool, int, int>;
     bool StillValid(const StaticBatch& b) const;
     void Dissolve(std::size_t index);
     Key KeyOf(const MeshRenderer& r) const;

@@ -153,7 +153,8 @@ TEST(Screens, TheTourShowsTheMenuTheBriefingTheHuntAndTheWin) {
         // A view turned up to the sky (the pointer parked at the start of the hunt used to do that) has
         // no meadow here.
         EXPECT_GT(p.Share(0, 400, 500, 430, Grass), 0.6) << "the meadow left of the rifle";
-        EXPECT_GT(p.Share(400, 300, 720, 420, Orange), 0.01) << "the Triceratops in front of the hunter";
+        // Its orange feet, half of them in the body's own shadow: a few hundred pixels where none were.
+        EXPECT_GT(p.Share(400, 300, 720, 420, Orange), 0.004) << "the Triceratops in front of the hunter";
         EXPECT_GT(p.Share(1205, 22, 1260, 75, ButtonBrown), 0.4) << "the pause button";
         // A desktop window plays with keys and mouse: no touch buttons over the view (the shot button was a
         // light disc right of the rifle), and the key help along the foot instead.
