@@ -72,6 +72,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"statistics_page.txt", "--scene menu"},
              Case{"store_hunt.txt", "--scene Selection"},
              Case{"selection_backpack.txt", ""},
+             Case{"selection_carousels.txt", ""},
+             Case{"store_keys.txt", "--scene Selection"},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
