@@ -26,8 +26,10 @@ std::shared_ptr<const pe::Sprite> Dot(pe::Scene& scene, const char* name, bool f
         art::RegisterUISprite(
             resources, name,
             [filled] {
-                return art::MakePanel(24, 24, 12, filled ? pe::Color(1, 1, 1, 1) : pe::Color(1, 1, 1, 0.1f),
-                                      pe::Color(1, 1, 1, 0.9f), 2);
+                return filled ? art::MakePanel(24, 24, 12, pe::Color(1, 0.85f, 0.4f, 1),
+                                               pe::Color(1, 1, 1, 1), 2)
+                              : art::MakePanel(24, 24, 12, pe::Color(0.3f, 0.3f, 0.3f, 0.6f),
+                                               pe::Color(0.8f, 0.8f, 0.8f, 0.7f), 2);
             },
             24, 24);
     return resources.Load<pe::Sprite>(path);

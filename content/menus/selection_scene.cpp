@@ -283,7 +283,7 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
     bagRow.followsChoice = true;
     const auto& backpacks = Shop::catalog->backpacks;
     carousel_pages::PageIndicators(scene, bagsHolder, bagRow, static_cast<int>(backpacks.size()),
-                                   kRowCentre - pe::Vec2(0, kRowSize.y / 2 - 14));
+                                   kRowCentre + pe::Vec2(kRowSize.x / 2 - 100, 20 - kRowSize.y / 2));
     for (std::size_t i = 0; i < backpacks.size(); ++i) {
         const int index = static_cast<int>(i);
         bags.cards.emplace_back();

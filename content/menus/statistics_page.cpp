@@ -64,6 +64,8 @@ void TrophyHeads(pe::Scene& scene, pe::Object& page, VnStatictics& statistics) {
     auto& heads = content::carousel_kit::CarouselRow<VnScrollHeadControll>(scene, page, "TrophyHeads",
                                                                            Vec2(0), kPageSize - Vec2(20, 20));
     heads.takesKeys = true;
+    // Closer than the carousel's own spacing, so that the heads beside the one in front show in the page.
+    heads.spacing = 300;
     for (art::Species species : kSpecies) {
         const std::string name = art::SpeciesName(species);
         pe::Image& card = kit::Panel(scene, name + "Card", heads.content->object(), Vec2(0), kCardSize,

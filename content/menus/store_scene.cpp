@@ -135,7 +135,7 @@ void BuildStoreScene(pe::Scene& scene) {
                                     art::WeaponPicture(static_cast<int>(i)),
                                     "[" + catalog.weapons[i].name + "]", art::Icon::Coin));
     carousel_pages::PageIndicators(scene, panel, weapons, static_cast<int>(catalog.weapons.size()),
-                                   {kRowX, 165 - kRowSize.y / 2 + 8});
+                                   {kRowX + kRowSize.x / 2 - 120, 165 - kRowSize.y / 2 + 16});
     pe::Button& buyWeapon = RowButton(scene, panel, "StoreBuyWeaponButton", {330, 195}, "[buy]", sound,
                                       &shop.weaponPrice, art::Icon::Coin);
     buyWeapon.onClick.Add(&shop, &VnStoreManager::OnBuyWeaponButton_Click);
