@@ -83,7 +83,8 @@ void Frame(benchmark::State& state) {
 BENCHMARK(Frame)->Arg(60)->Arg(300);
 
 // A whole frame of a world holding one carousel of `items` cards (a picture, a name and a price each), kept
-// gliding from end to end so that every frame moves and rescales every card.
+// gliding from end to end so that every frame moves and rescales every card; the second argument lays the
+// cards out as pages of the view.
 void CarouselFrame(benchmark::State& state) {
     pe::Log::SetQuiet(true);
     pe::HeadlessPlatform platform;
@@ -114,6 +115,7 @@ void CarouselFrame(benchmark::State& state) {
         carousel = &view.AddComponent<pe::SnapCarousel>();
         carousel->content = &content;
         carousel->spacing = 300;
+        carousel->pagesFromView = state.range(1) != 0;
     });
     world.Frame(1.0 / 60);
     for (auto _ : state) {
@@ -121,7 +123,7 @@ void CarouselFrame(benchmark::State& state) {
         world.Frame(1.0 / 60);
     }
 }
-BENCHMARK(CarouselFrame)->Arg(15)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CarouselFrame)->Args({15, 0})->Args({15, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,10 +1,14 @@
 // The commands that read the choosing screens: a carousel's centred item, a card's mark and price line,
-// and the weapon in the hunter's hands.
+// and the weapon in the hunter's hands; and the drag of a finger or the mouse across a carousel.
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "content/commands/script_commands.h"
 #include "content/weapons/weapons.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/ui/snap_carousel.h"
 #include "engine/ui/widget.h"
 #include "game/weapons/gun_handdle.h"
@@ -104,9 +108,45 @@ int ExpectHeldWeaponName(Call& call) {
     return 0;
 }
 
+// The mouse pressed on the centre of an object, moved by (DX, DY) design units of that object at an even
+// pace over SECONDS of unscaled time, and released there.
+int Drag(Call& call) {
+    if (!call.Has(4)) return call.Usage();
+    char* end = nullptr;
+    float numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::string& word = call.words[static_cast<std::size_t>(i) + 2];
+        numbers[i] = std::strtof(word.c_str(), &end);
+        if (end == word.c_str() || *end != '\0') return call.Usage();
+    }
+    const double seconds = numbers[2];
+    if (seconds <= 0) return call.Usage();
+    pe::Object* o = call.host.Find(call.words[1]);
+    pe::Widget* widget = o ? o->GetComponent<pe::Widget>() : nullptr;
+    if (!widget) return call.Fail(1, "drag: no active widget \"" + call.words[1] + "\"");
+    const pe::Vec2 centre = widget->rect().center();
+    const pe::Vec2 from = widget->LocalToScreen(centre);
+    const pe::Vec2 to = widget->LocalToScreen(centre + pe::Vec2(numbers[0], numbers[1]));
+    pe::Input& input = call.host.input();
+    input.InjectMouseMove(from);
+    input.InjectMouseButton(0, true);
+    call.host.Step(1);
+    const double start = call.host.world().time().unscaledTime;
+    for (double done = 0; done < 1;) {
+        call.host.Step(1);
+        done = std::min((call.host.world().time().unscaledTime - start) / seconds, 1.0);
+        input.InjectMouseMove(from + (to - from) * static_cast<float>(done));
+    }
+    input.InjectMouseButton(0, false);
+    call.host.Step(1);
+    return 0;
+}
+
 }  // namespace
 
 void AddSelectionCommands(CommandTable& table) {
+    table.Add({"drag", "drag OBJECT DX DY SECONDS",
+               "drag the mouse from an object's centre by DX, DY design units in SECONDS, and let go", Drag});
     table.Add({"expect-centred", "expect-centred CAROUSEL ITEM",
                "the item a carousel rests on (or glides to)", ExpectCentred});
     table.Add({"expect-card", "expect-card CAROUSEL ITEM selected|owned|locked|open [STATUS]",

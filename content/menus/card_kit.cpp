@@ -24,16 +24,21 @@ pe::Image& Picture(pe::Scene& scene, const std::string& name, pe::Object& parent
     return image;
 }
 
-pe::SnapCarousel& CardRow(pe::Scene& scene, pe::Object& parent, const std::string& name, pe::Vec2 centre,
-                          pe::Vec2 viewSize, float spacing) {
+pe::Widget& CardView(pe::Scene& scene, pe::Object& parent, const std::string& name, pe::Vec2 centre,
+                     pe::Vec2 viewSize) {
     pe::Object& view = scene.Create(name, &parent);
     auto& viewImage = view.AddComponent<pe::Image>();
     viewImage.color = {0, 0, 0, 0.15f};
     viewImage.Place({0.5f, 0.5f}, centre, viewSize);
     viewImage.clipChildren = true;
-    auto& content = scene.Create("Content", &view).AddComponent<pe::Widget>();
+    return scene.Create("Content", &view).AddComponent<pe::Widget>();
+}
+
+pe::SnapCarousel& CardRow(pe::Scene& scene, pe::Object& parent, const std::string& name, pe::Vec2 centre,
+                          pe::Vec2 viewSize, float spacing) {
+    pe::Widget& content = CardView(scene, parent, name, centre, viewSize);
     content.sizeDelta = {spacing, viewSize.y};
-    auto& carousel = view.AddComponent<pe::SnapCarousel>();
+    auto& carousel = content.object().parent()->AddComponent<pe::SnapCarousel>();
     carousel.content = &content;
     carousel.spacing = spacing;
     return carousel;

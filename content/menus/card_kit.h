@@ -9,6 +9,7 @@
 namespace pe {
 class Image;
 class SnapCarousel;
+class Widget;
 class Object;
 class Scene;
 struct Sprite;
@@ -24,6 +25,11 @@ std::shared_ptr<const pe::Sprite> Sprite(pe::Scene& scene, const std::string& na
 // pointer.
 pe::Image& Picture(pe::Scene& scene, const std::string& name, pe::Object& parent, const std::string& sprite,
                    pe::Vec2 position, pe::Vec2 size, pe::Color color = {1, 1, 1, 1});
+
+// A clipped, shaded view of `viewSize` centred `centre` from the parent's centre, named `name`, and the
+// content under it that a carousel on the view moves; returns the content.
+pe::Widget& CardView(pe::Scene& scene, pe::Object& parent, const std::string& name, pe::Vec2 centre,
+                     pe::Vec2 viewSize);
 
 // A carousel of cards `spacing` apart in a clipped, shaded view of `viewSize` centred `centre` from the
 // parent's centre; its cards go under the carousel's content.

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
 #include "game/energy/reward_panel.h"
+#include "game/shop/coin_plus_panel.h"
 
 namespace content {
 
@@ -14,6 +15,7 @@ using namespace menu_kit;
 void AddGoldVideo(pe::Scene& scene, pe::Object& userWidget) {
     pe::Object& row = scene.Create("GoldVideo", &userWidget);
     row.AddComponent<pe::Widget>().Stretch();
+    row.AddComponent<CoinPlusPanel>();
     pe::Button& video = Button(scene, "GoldVideoButton", row, {0, 0}, {230, 44}, "[video_for_gold]", 20);
     video.object().GetComponent<pe::Widget>()->Place({1, 1}, {-250, -20}, {230, 44}, {1, 1});
     pe::Label& status = Text(scene, "GoldVideoStatus", row, {0, 0}, {460, 30}, "", 20);

@@ -1,11 +1,14 @@
 // The selection scene: the location, mission and weapon carousels with their pictures, prices and marks,
 // the way back to the title, and the sub-screens of the main menu (settings, statistics and energy, whose
 // pages fill their "Contents" objects).
+#include <algorithm>
 #include <string>
 
 #include "content/art/shop_pictures.h"
 #include "content/level/level_data.h"
 #include "content/menus/card_kit.h"
+#include "content/menus/carousel_kit.h"
+#include "content/menus/carousel_pages.h"
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
@@ -25,6 +28,8 @@
 #include "game/menus/n_menu.h"
 #include "game/menus/vn_template_selection_ui.h"
 #include "game/shop/favorite_weapon.h"
+#include "game/shop/fixed_carousels.h"
+#include "game/shop/paged_carousels.h"
 #include "game/shop/selection_panels.h"
 
 namespace content {
@@ -35,7 +40,8 @@ using namespace card_kit;
 namespace {
 
 constexpr pe::Vec2 kCardSize{270, 300};
-constexpr float kCardSpacing = 300;
+constexpr pe::Vec2 kRowCentre{0, 40};
+constexpr pe::Vec2 kRowSize{900, 320};
 
 // A fading panel of the screen: its heading and what `fill` adds.
 pe::CanvasGroup& FadingPanel(pe::Scene& scene, pe::Object& parent, const std::string& name,
@@ -45,9 +51,13 @@ pe::CanvasGroup& FadingPanel(pe::Scene& scene, pe::Object& parent, const std::st
     return panel.AddComponent<pe::CanvasGroup>();
 }
 
-// A carousel across the panel; its cards go under the returned content.
-pe::SnapCarousel& Carousel(pe::Scene& scene, pe::Object& panel, const std::string& name) {
-    return CardRow(scene, panel, name, {0, 40}, {900, 320}, kCardSpacing);
+// A carousel of kind `T` across the panel; its cards go under its content.
+template <typename T>
+T& Carousel(pe::Scene& scene, pe::Object& panel, const std::string& name) {
+    T& carousel = carousel_kit::CarouselRow<T>(scene, panel, name, kRowCentre, kRowSize);
+    // Smaller than this, the lines of the cards beside the centred one run into each other.
+    carousel.otherScale = std::max(carousel.otherScale, 0.7f);
+    return carousel;
 }
 
 // A card: its picture, name, status line with the currency icon, and the lock, owned and selected marks.
@@ -107,10 +117,12 @@ const VnLevelInfo* MissionTableOf(pe::Scene& scene) {
 }
 
 // The carousel of a shop panel, taking the keys while its panel is in front.
-pe::SnapCarousel& ShopCarousel(pe::Scene& scene, ShopPanel& shop, const std::string& name) {
-    shop.carousel = &Carousel(scene, shop.object(), name);
-    shop.carousel->takesKeys = true;
-    return *shop.carousel;
+template <typename T>
+T& ShopCarousel(pe::Scene& scene, ShopPanel& shop, const std::string& name) {
+    T& carousel = Carousel<T>(scene, shop.object(), name);
+    carousel.takesKeys = true;
+    shop.carousel = &carousel;
+    return carousel;
 }
 
 // Return on a shop's carousel goes on when the item on show can be played, and buys it otherwise.
@@ -128,10 +140,14 @@ void LocationPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& 
     ui.panels.LocationPanel = &group;
     pe::Object& panel = group.object();
     auto& shop = panel.AddComponent<VnLevelSelectionPanel>();
-    pe::SnapCarousel& carousel = ShopCarousel(scene, shop, "LocationCarousel");
+    auto& carousel = ShopCarousel<VnScrollControll>(scene, shop, "LocationCarousel");
+    // The row's backing shows the location in front, dimmed under the cards.
+    carousel.background = carousel.object().GetComponent<pe::Image>();
+    carousel.background->color = {0.5f, 0.5f, 0.5f, 0.45f};
     const auto& locations = Shop::catalog->locations;
     for (std::size_t i = 0; i < locations.size(); ++i) {
         const int index = static_cast<int>(i);
+        carousel.locSprite.push_back(Sprite(scene, art::LocationPicture(index)));
         shop.cards.emplace_back();
         Card(scene, carousel, index, "Location" + std::to_string(i), art::LocationPicture(index),
              LocationName(locations[i]), &shop.cards.back());
@@ -163,7 +179,7 @@ void MissionPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& u
         auto& missions = holder.AddComponent<VnMissionPanelControll>();
         missions.locationNumber = location;
         missions.nextButton = &next.object();
-        pe::SnapCarousel& carousel = Carousel(scene, holder, "MissionCarousel");
+        auto& carousel = Carousel<VnScrollMissionControll>(scene, holder, "MissionCarousel");
         carousel.takesKeys = true;
         carousel.onSubmit.Add([&next] { next.Click(); });
         missions.carousel = &carousel;
@@ -228,7 +244,7 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
     bagsTab->onClick.Add(&tabs, &VnScrollSelectControll::ShowBackpacks);
 
     auto& shop = weaponsHolder.AddComponent<VnWeaponSelectionPanel>();
-    pe::SnapCarousel& carousel = ShopCarousel(scene, shop, "WeaponCarousel");
+    auto& carousel = ShopCarousel<VnScrollWeaponControll>(scene, shop, "WeaponCarousel");
     const auto& weapons = Shop::catalog->weapons;
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         const ShopItem& w = weapons[i];
@@ -261,10 +277,13 @@ void WeaponPanel(pe::Scene& scene, pe::Object& parent, VnTemplateSelectionUI& ui
     favourite.text = &favorite;
     for (const ShopItem& w : weapons) favourite.names.push_back(w.name);
 
-    // The backpacks: how many skins each holds in a hunt.
+    // The backpacks, a page each, opening on the chosen one: how many skins each holds in a hunt.
     auto& bags = bagsHolder.AddComponent<VnBagSelectionPanel>();
-    pe::SnapCarousel& bagRow = ShopCarousel(scene, bags, "BackpackCarousel");
+    auto& bagRow = ShopCarousel<ScrollSnapRectBag>(scene, bags, "BackpackCarousel");
+    bagRow.followsChoice = true;
     const auto& backpacks = Shop::catalog->backpacks;
+    carousel_pages::PageIndicators(scene, bagsHolder, bagRow, static_cast<int>(backpacks.size()),
+                                   kRowCentre + pe::Vec2(kRowSize.x / 2 - 100, 20 - kRowSize.y / 2));
     for (std::size_t i = 0; i < backpacks.size(); ++i) {
         const int index = static_cast<int>(i);
         bags.cards.emplace_back();

@@ -1,7 +1,8 @@
 #pragma once
-// The statistics page: a card for every species (its mark and name once taken as a trophy, a lock and
-// "???" before) and the player's hunting record (skins, shots, hits). Built into any parent widget; the
-// title menu reaches it through its statistics button.
+// The statistics page: two pages turned by a swipe or their buttons. The first holds the trophy heads, a
+// card for every species (its mark and name once taken as a trophy, a lock and "???" before) gliding to
+// rest with one in front; the second the player's hunting record (skins, shots, hits). Built into any
+// parent widget; the title menu reaches it through its statistics button.
 namespace pe {
 class Object;
 class Scene;

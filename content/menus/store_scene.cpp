@@ -7,6 +7,8 @@
 #include "content/art/shop_pictures.h"
 #include "content/level/level_data.h"
 #include "content/menus/card_kit.h"
+#include "content/menus/carousel_kit.h"
+#include "content/menus/carousel_pages.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
 #include "content/sounds/music_library.h"
@@ -21,6 +23,7 @@
 #include "game/audio/sound_player.h"
 #include "game/core/coin_labels.h"
 #include "game/core/shop_catalog.h"
+#include "game/shop/paged_carousels.h"
 #include "game/shop/vn_store_manager.h"
 
 namespace content {
@@ -32,10 +35,21 @@ namespace {
 
 constexpr pe::Vec2 kCardSize{180, 150};
 constexpr float kCardSpacing = 200;
+constexpr float kRowX = -130;
+constexpr pe::Vec2 kRowSize{620, 170};
 
 // A row of cards across the left of the panel; its cards go under the carousel's content.
 pe::SnapCarousel& Row(pe::Scene& scene, pe::Object& parent, const std::string& name, float y) {
-    return CardRow(scene, parent, name, {-130, y}, {620, 170}, kCardSpacing);
+    return CardRow(scene, parent, name, {kRowX, y}, kRowSize, kCardSpacing);
+}
+
+// The mark of the row the keys are on: a frame around it, behind it.
+pe::Object& KeyRowMark(pe::Scene& scene, pe::Object& parent, const std::string& name, pe::Vec2 at,
+                       pe::Vec2 size) {
+    pe::Image& mark =
+        Panel(scene, name, parent, at, size + pe::Vec2(12, 12), {kTitle.x, kTitle.y, kTitle.z, 0.35f});
+    mark.raycastTarget = false;
+    return mark.object();
 }
 
 // A card: the highlight behind it, its picture and name, the lock, the owned mark and the price tag with
@@ -109,14 +123,19 @@ void BuildStoreScene(pe::Scene& scene) {
     gold.object().AddComponent<VnCoinLabel>().moneyLabel = {&gold};
     shop.gameExpirience.ExpirienceLabel = {&Balance(scene, panel, "Experience", art::Icon::Star, -66)};
 
-    // The weapons, for gold.
+    // The weapons, for gold: a page each, opening on the chosen one.
     const ShopCatalog& catalog = Shop::catalog;
-    pe::SnapCarousel& weapons = Row(scene, panel, "StoreWeaponRow", 165);
+    shop.keyRowMarks[0] = &KeyRowMark(scene, panel, "StoreWeaponRowMark", {kRowX, 165}, kRowSize);
+    auto& weapons =
+        carousel_kit::CarouselRow<ScrollSnapRect>(scene, panel, "StoreWeaponRow", {kRowX, 165}, kRowSize);
+    weapons.followsChoice = true;
     shop.weaponRow = &weapons;
     for (std::size_t i = 0; i < catalog.weapons.size(); ++i)
         shop.weapons.push_back(Card(scene, weapons, static_cast<int>(i), "Weapon" + std::to_string(i),
                                     art::WeaponPicture(static_cast<int>(i)),
                                     "[" + catalog.weapons[i].name + "]", art::Icon::Coin));
+    carousel_pages::PageIndicators(scene, panel, weapons, static_cast<int>(catalog.weapons.size()),
+                                   {kRowX + kRowSize.x / 2 - 120, 165 - kRowSize.y / 2 + 16});
     pe::Button& buyWeapon = RowButton(scene, panel, "StoreBuyWeaponButton", {330, 195}, "[buy]", sound,
                                       &shop.weaponPrice, art::Icon::Coin);
     buyWeapon.onClick.Add(&shop, &VnStoreManager::OnBuyWeaponButton_Click);
@@ -134,6 +153,7 @@ void BuildStoreScene(pe::Scene& scene) {
     const int levelCount = levels ? static_cast<int>(levels->level.size()) : 0;
     const int maps =
         std::min<int>(levelCount / VnStoreManager::kLevelsPerMap, static_cast<int>(catalog.locations.size()));
+    shop.keyRowMarks[1] = &KeyRowMark(scene, panel, "StoreLocationRowMark", {kRowX, -15}, kRowSize);
     pe::SnapCarousel& locations = Row(scene, panel, "StoreLocationRow", -15);
     shop.mapRow = &locations;
     for (int m = 0; m < maps; ++m) {
@@ -152,6 +172,7 @@ void BuildStoreScene(pe::Scene& scene) {
     shop.buyMapButton = &buyMap.object();
 
     // The level icons: the five of the location on show, a frame gliding to the chosen one.
+    shop.keyRowMarks[2] = &KeyRowMark(scene, panel, "LevelIconsMark", {kRowX, -185}, {620, 100});
     pe::Object& icons = scene.Create("LevelIcons", &panel);
     icons.AddComponent<pe::Widget>().Place({0.5f, 0.5f}, {-130, -185}, {620, 100});
     auto& frame = Panel(scene, "LevelSelectionSprite", icons, {0, 0}, {112, 92}, kTitle);

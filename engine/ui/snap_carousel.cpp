@@ -14,6 +14,8 @@ namespace pe {
 namespace {
 // Closer than this (in items) the glide is over and the content sits exactly on its item.
 constexpr float kRestItems = 1e-3f;
+
+float Along(Vec2 v, bool vertical) { return vertical ? v.y : v.x; }
 }  // namespace
 
 int SnapCarousel::count() const {
@@ -23,6 +25,16 @@ int SnapCarousel::count() const {
     for (Object* child : c->object().children())
         if (child->activeSelf()) ++n;
     return n;
+}
+
+int SnapCarousel::nearest() const {
+    const int last = std::max(count() - 1, 0);
+    // Half way between two items belongs to the lower one.
+    return std::clamp(static_cast<int>(std::ceil(position_ - 0.5f)), 0, last);
+}
+
+float SnapCarousel::ContentPositionOf(int index) const {
+    return sign() * (origin - static_cast<float>(index) * spacing);
 }
 
 void SnapCarousel::GoTo(int index) {
@@ -35,36 +47,44 @@ void SnapCarousel::Step(int delta) { Choose(target_ + delta); }
 void SnapCarousel::Choose(int index) {
     const int before = target_;
     GoTo(index);
-    if (target_ != before) onCentred.Invoke(target_);
+    AnnounceIfMovedFrom(before);
+}
+
+void SnapCarousel::AnnounceIfMovedFrom(int before) {
+    if (target_ == before) return;
+    OnItemCentred(target_);
+    onCentred.Invoke(target_);
 }
 
 void SnapCarousel::CentreOn(int index, bool instantly) {
+    LayOutPages();
     GoTo(index);
     if (instantly) position_ = static_cast<float>(target_);
     Place();
 }
 
-float SnapCarousel::PointerX(const PointerEvent& e) const {
+float SnapCarousel::PointerAlong(const PointerEvent& e) const {
     // The carousel's own rectangle, in design units, so a drag follows the finger at any screen size.
     Widget* self = object().GetComponent<Widget>();
-    return self ? self->ScreenToLocal(e.position).x : e.position.x;
+    return Along(self ? self->ScreenToLocal(e.position) : e.position, vertical);
 }
 
 void SnapCarousel::OnBeginDrag(PointerEvent& e) {
     if (dragging_ || spacing <= 0) return;
     dragging_ = true;
     dragPointer_ = e.pointerId;
+    dragStartTarget_ = target_;
     dragStartPosition_ = position_;
     PointerEvent press = e;
     press.position = e.pressPosition;
-    dragStartX_ = PointerX(press);
+    dragStartAlong_ = PointerAlong(press);
 }
 
 void SnapCarousel::OnDrag(PointerEvent& e) {
     if (!dragging_ || e.pointerId != dragPointer_) return;
     const float last = static_cast<float>(std::max(count() - 1, 0));
     // A little give past either end, never more than half an item.
-    const float wanted = dragStartPosition_ - (PointerX(e) - dragStartX_) / spacing;
+    const float wanted = dragStartPosition_ - sign() * (PointerAlong(e) - dragStartAlong_) / spacing;
     const float over = wanted < 0 ? wanted : wanted > last ? wanted - last : 0;
     const float given = over == 0 ? 0 : std::copysign(0.5f * (1 - std::exp(-std::fabs(over))), over);
     position_ = std::clamp(wanted, 0.0f, last) + given;
@@ -75,14 +95,12 @@ void SnapCarousel::OnEndDrag(PointerEvent& e) {
     if (!dragging_ || e.pointerId != dragPointer_) return;
     dragging_ = false;
     const int before = target_;
-    const int start = static_cast<int>(std::lround(dragStartPosition_));
-    int rest = static_cast<int>(std::lround(position_));
-    const float movedUnits = (position_ - dragStartPosition_) * spacing;
+    const float moved = (position_ - dragStartPosition_) * spacing;  // towards later items
     const double seconds = world().time().unscaledTime - e.pressTime;
-    if (rest == start && seconds <= flickSeconds && std::fabs(movedUnits) >= flickDistance)
-        rest += movedUnits > 0 ? 1 : -1;
-    GoTo(rest);
-    if (target_ != before) onCentred.Invoke(target_);
+    const bool swipe =
+        seconds < flickSeconds && std::fabs(moved) > flickDistance && std::fabs(moved) < spacing;
+    GoTo(swipe ? dragStartTarget_ + (moved > 0 ? 1 : -1) : nearest());
+    AnnounceIfMovedFrom(before);
 }
 
 void SnapCarousel::OnScroll(PointerEvent& e) {
@@ -91,6 +109,7 @@ void SnapCarousel::OnScroll(PointerEvent& e) {
 }
 
 void SnapCarousel::OnEnable() {
+    LayOutPages();
     GoTo(target_);
     Place();
 }
@@ -100,15 +119,17 @@ void SnapCarousel::OnUpdate() {
     const Input* input = world().Service<Input>();
     if (!input) return;
     auto pad = [input](GamepadButton b) { return input->GetGamepadButtonDown(0, b); };
-    if (input->GetKeyDown(Key::LeftArrow) || pad(GamepadButton::DpadLeft) || pad(GamepadButton::LeftShoulder))
-        Step(-1);
-    if (input->GetKeyDown(Key::RightArrow) || pad(GamepadButton::DpadRight) ||
-        pad(GamepadButton::RightShoulder))
-        Step(1);
+    const Key back = vertical ? Key::UpArrow : Key::LeftArrow;
+    const Key on = vertical ? Key::DownArrow : Key::RightArrow;
+    const GamepadButton padBack = vertical ? GamepadButton::DpadUp : GamepadButton::DpadLeft;
+    const GamepadButton padOn = vertical ? GamepadButton::DpadDown : GamepadButton::DpadRight;
+    if (input->GetKeyDown(back) || pad(padBack) || pad(GamepadButton::LeftShoulder)) Step(-1);
+    if (input->GetKeyDown(on) || pad(padOn) || pad(GamepadButton::RightShoulder)) Step(1);
     if (input->GetKeyDown(Key::Return) || pad(GamepadButton::A)) onSubmit.Invoke();
 }
 
 void SnapCarousel::OnLateUpdate() {
+    LayOutPages();
     if (!dragging_) {
         const float goal = static_cast<float>(target_);
         const float dt = static_cast<float>(world().time().unscaledDeltaTime);
@@ -119,20 +140,45 @@ void SnapCarousel::OnLateUpdate() {
     Place();
 }
 
+void SnapCarousel::LayOutPages() {
+    if (!pagesFromView) return;
+    const Widget* self = object().GetComponent<Widget>();
+    Widget* c = content.Get();
+    if (!self || !c) return;
+    const Rect r = self->rect();
+    const int page = static_cast<int>(vertical ? r.height : r.width);
+    const int pages = count();
+    if (page <= 0 || (static_cast<float>(page) == laidOutFor_ && pages == laidOutPages_)) return;
+    laidOutFor_ = static_cast<float>(page);
+    laidOutPages_ = pages;
+    spacing = static_cast<float>(page);
+    // Whole units, so that every page sits on a whole design unit.
+    origin = static_cast<float>(pages * page / 2 - page / 2);
+    Vec2 size = c->sizeDelta;
+    (vertical ? size.y : size.x) = static_cast<float>(pages * page);
+    c->sizeDelta = size;
+}
+
 void SnapCarousel::Place() {
     Widget* c = content.Get();
     if (!c) return;
-    c->SetAnchoredPosition({-position_ * spacing, c->anchoredPosition().y});
+    const Vec2 at = c->anchoredPosition();
+    const float along = sign() * (origin - position_ * spacing);
+    c->SetAnchoredPosition(vertical ? Vec2(at.x, along) : Vec2(along, at.y));
     int i = 0;
     for (Object* child : c->object().children()) {
         if (!child->activeSelf()) continue;
-        if (auto* w = child->GetComponent<Widget>())
-            w->SetAnchoredPosition({static_cast<float>(i) * spacing, w->anchoredPosition().y});
-        // Full size in the centre, shrinking over one item's distance to the others' size.
+        if (auto* w = child->GetComponent<Widget>()) {
+            const Vec2 item = w->anchoredPosition();
+            const float itemAlong = sign() * (static_cast<float>(i) * spacing - origin);
+            w->SetAnchoredPosition(vertical ? Vec2(item.x, itemAlong) : Vec2(itemAlong, item.y));
+        }
+        // Centred size, changing over one item's distance to the others' size.
         const float away = std::min(std::fabs(static_cast<float>(i) - position_), 1.0f);
-        const float scale = 1 + (otherScale - 1) * away;
+        const float scale = centredScale + (otherScale - centredScale) * away;
         if (child->localScale() != Vec3(scale, scale, 1)) child->SetLocalScale({scale, scale, 1});
-        if (auto* group = child->GetComponent<CanvasGroup>()) group->alpha = 1 + (otherAlpha - 1) * away;
+        if (auto* group = child->GetComponent<CanvasGroup>())
+            group->alpha = centredAlpha + (otherAlpha - centredAlpha) * away;
         ++i;
     }
 }

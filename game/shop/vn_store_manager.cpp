@@ -104,7 +104,77 @@ void VnStoreManager::OnStart() {
     else
         AwtoLevelSelection();
     WeaponSelection(gun);
+    FocusRow(static_cast<int32_t>(KeyRow::Weapons));
     Say({});
+}
+
+void VnStoreManager::TakeKeys() {
+    const pe::Input* input = world().Service<pe::Input>();
+    if (!input) return;
+    auto pressed = [input](pe::Key key, pe::GamepadButton button) {
+        return input->GetKeyDown(key) || input->GetGamepadButtonDown(0, button);
+    };
+    if (pressed(pe::Key::Escape, pe::GamepadButton::B)) {
+        OnBackButton_Click();
+        return;
+    }
+    if (pressed(pe::Key::UpArrow, pe::GamepadButton::DpadUp)) FocusRow(static_cast<int32_t>(keyRow_) - 1);
+    if (pressed(pe::Key::DownArrow, pe::GamepadButton::DpadDown)) FocusRow(static_cast<int32_t>(keyRow_) + 1);
+    if (pressed(pe::Key::LeftArrow, pe::GamepadButton::DpadLeft)) StepRow(-1);
+    if (pressed(pe::Key::RightArrow, pe::GamepadButton::DpadRight)) StepRow(1);
+    if (pressed(pe::Key::Return, pe::GamepadButton::A)) SubmitRow();
+}
+
+void VnStoreManager::FocusRow(int32_t row) {
+    keyRow_ = static_cast<KeyRow>(std::clamp<int32_t>(row, 0, 2));
+    for (int32_t i = 0; i < 3; ++i) Show(keyRowMarks[i], i == static_cast<int32_t>(keyRow_));
+}
+
+void VnStoreManager::StepRow(int delta) {
+    switch (keyRow_) {
+        case KeyRow::Weapons:
+            if (weaponRow) weaponRow->Step(delta);
+            break;
+        case KeyRow::Locations:
+            if (mapRow) mapRow->Step(delta);
+            break;
+        case KeyRow::Levels: {
+            // Within the location on show; LevelSelection ignores the levels of other locations.
+            const int32_t first = VnGameSetting::Map() * kLevelsPerMap;
+            const int32_t level =
+                std::clamp(VnGameSetting::ThisLevel() + delta, first, first + kLevelsPerMap - 1);
+            if (level != VnGameSetting::ThisLevel()) LevelSelection(level);
+            break;
+        }
+    }
+}
+
+void VnStoreManager::SubmitRow() {
+    switch (keyRow_) {
+        case KeyRow::Weapons: {
+            const int32_t onShow = weaponRow ? weaponRow->centred() : VnGameSetting::Gun();
+            const ShopItem* weapon = At(Shop::catalog->weapons, onShow);
+            if (!weapon) return;
+            if (!ShopCatalog::Owns(*weapon))
+                OnBuyWeaponButton_Click();
+            else if (onShow != VnGameSetting::Gun())
+                OnChooseWeaponButton_Click();
+            else
+                FocusRow(static_cast<int32_t>(KeyRow::Locations));
+            break;
+        }
+        case KeyRow::Locations: {
+            const ShopItem* location = At(Shop::catalog->locations, VnGameSetting::Map());
+            if (location && !ShopCatalog::Owns(*location))
+                OnBuyMapButton_Click();
+            else
+                FocusRow(static_cast<int32_t>(KeyRow::Levels));
+            break;
+        }
+        case KeyRow::Levels:
+            PlayLevel();
+            break;
+    }
 }
 
 void VnStoreManager::OnBalanceChanged() {
@@ -114,8 +184,7 @@ void VnStoreManager::OnBalanceChanged() {
 }
 
 void VnStoreManager::OnUpdate() {
-    if (auto* input = world().Service<pe::Input>(); input && input->GetKeyDown(pe::Key::Escape))
-        OnBackButton_Click();
+    TakeKeys();
     pe::Widget* frame = animal.LevelSelectionSprite.Get();
     const pe::Widget* target = animal.levelSelektionTransform.Get();
     if (!frame || !target) return;

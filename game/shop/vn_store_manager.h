@@ -64,7 +64,12 @@ class VnStoreManager : public MissionRewards {
     pe::Ref<pe::Label> weaponPrice, mapPrice;
     pe::Ref<pe::Object> playButton;
     pe::Ref<pe::Label> message;  // a refused purchase or hunt says why, until the next change
-    std::string backScene;       // where the back button and Escape lead: where the shop was opened from
+    // The keys walk the rows: Up and Down go from the weapons to the locations to the levels, Left and
+    // Right step the row in front, Return buys or chooses its item (and on the levels hunts), Escape goes
+    // back. Each row's mark is shown while it is the one in front.
+    enum class KeyRow : int32_t { Weapons = 0, Locations = 1, Levels = 2 };
+    pe::Ref<pe::Object> keyRowMarks[3];
+    std::string backScene;  // where the back button and Escape lead: where the shop was opened from
     GameCurrency gameCurrency;
     GameExpirience gameExpirience;
     Animal animal;
@@ -91,6 +96,7 @@ class VnStoreManager : public MissionRewards {
     void OnBackButton_Click();
     // Empty when the choice on show can be hunted; otherwise the localization key of what is missing.
     std::string Missing() const;
+    KeyRow keyRow() const { return keyRow_; }
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -101,6 +107,10 @@ class VnStoreManager : public MissionRewards {
 
   private:
     void Buy(Currency currency);
+    void TakeKeys();
+    void FocusRow(int32_t row);
+    void StepRow(int delta);
+    void SubmitRow();
     void OnWeaponCentred(int index) { WeaponSelection(index); }
     void OnMapCentred(int index);
     void OnBalanceChanged();
@@ -108,4 +118,5 @@ class VnStoreManager : public MissionRewards {
     int32_t MapCount() const;
     bool bound_ = false;
     bool playing_ = false;  // a hunt or the way back is loading
+    KeyRow keyRow_ = KeyRow::Weapons;
 };

@@ -73,6 +73,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"store_hunt.txt", "--scene Selection"},
              Case{"rifle_hunt_ways.txt", "--scene Selection"},
              Case{"selection_backpack.txt", ""},
+             Case{"selection_carousels.txt", ""},
+             Case{"store_keys.txt", "--scene Selection"},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +

@@ -39,3 +39,4 @@ class DoorEvents : public pe::Signal<bool> {};
 class BuyGameCurrencyEvent : public pe::Signal<> {};
 class ScrollBagEvent : public pe::Signal<int32_t> {};
 class ScrollTropheyEvent : public pe::Signal<int32_t> {};
+class ScrollWeaponEvent : public pe::Signal<int32_t> {};

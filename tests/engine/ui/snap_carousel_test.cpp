@@ -117,4 +117,102 @@ TEST(SnapCarousel, TheWheelStepsAndTheCentredItemIsLargestAndOpaque) {
     EXPECT_NEAR(centre->GetComponent<pe::Widget>()->screenRect().center().x, 640, 1);
 }
 
+// A row of `items` pages in a view of `viewLength` along the carousel's axis.
+struct Pages {
+    UiWorld t;
+    pe::SnapCarousel* carousel = nullptr;
+    pe::Widget* view = nullptr;
+    pe::Widget* content = nullptr;
+    Pages(int items, float viewLength, bool vertical = false) {
+        t.Build([&](pe::Scene& s, pe::Object& root) {
+            pe::Object& v = s.Create("Pages", &root);
+            view = &v.AddComponent<pe::Image>();
+            view->Place({0.5f, 0.5f}, {0, 0},
+                        vertical ? pe::Vec2(400, viewLength) : pe::Vec2(viewLength, 400));
+            content = &s.Create("Content", &v).AddComponent<pe::Widget>();
+            for (int i = 0; i < items; ++i)
+                s.Create("Page" + std::to_string(i), &content->object())
+                    .AddComponent<pe::Widget>()
+                    .sizeDelta = {100, 100};
+            carousel = &v.AddComponent<pe::SnapCarousel>();
+            carousel->content = content;
+            carousel->vertical = vertical;
+            carousel->pagesFromView = true;
+            carousel->flickDistance = 100;
+        });
+    }
+    float along(pe::Vec2 v) const { return carousel->vertical ? v.y : v.x; }
+    float pageAt(int i) const {
+        return along(
+            t.world.Find("Page" + std::to_string(i))->GetComponent<pe::Widget>()->anchoredPosition());
+    }
+};
+
+TEST(SnapCarousel, PagesAreAsLongAsTheViewAndTheRowIsCentredOnTheContent) {
+    for (bool vertical : {false, true}) {
+        Pages p(4, 300, vertical);
+        const float down = vertical ? -1.0f : 1.0f;  // vertical pages run downwards from the top
+        EXPECT_EQ(p.along(p.content->sizeDelta), 1200) << vertical;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(p.pageAt(i), down * (-450.0f + 300.0f * static_cast<float>(i)))
+                << vertical << " page " << i;
+            EXPECT_EQ(p.carousel->ContentPositionOf(i), -p.pageAt(i));
+        }
+        EXPECT_EQ(p.along(p.content->anchoredPosition()), down * 450) << "page 0 in front";
+        // A view that changes its size lays its pages out again.
+        p.view->sizeDelta = vertical ? pe::Vec2(400, 200) : pe::Vec2(200, 400);
+        p.t.Step();
+        EXPECT_EQ(p.along(p.content->sizeDelta), 800) << vertical;
+        EXPECT_EQ(p.pageAt(3), down * 300) << vertical;
+    }
+}
+
+TEST(SnapCarousel, AQuickSwipeTurnsOnePageAnyOtherDragRestsOnTheNearest) {
+    struct Case {
+        int from;
+        float units;  // the drag, towards later pages
+        int frames;   // at 60 a second, from the press to the release
+        int rest;
+    };
+    for (Case c : {Case{0, 150, 12, 1},     // 0.2 s: a swipe
+                   Case{0, 150, 30, 0},     // 0.5 s: half way belongs to the lower page
+                   Case{0, 350, 12, 1},     // longer than a page is never a swipe: the nearest
+                   Case{0, 80, 12, 0},      // too short for a swipe
+                   Case{2, -150, 12, 1},    // a swipe back
+                   Case{3, 150, 12, 3}}) {  // on past the last page: it stays
+        for (bool vertical : {false, true}) {
+            Pages p(4, 300, vertical);
+            p.carousel->CentreOn(c.from);
+            // Towards later pages is to the left, or upwards.
+            const pe::Vec2 move = vertical ? pe::Vec2(0, c.units) : pe::Vec2(-c.units, 0);
+            p.t.Drag(kCentre, kCentre + move, c.frames - 1);
+            p.t.Step(90);
+            EXPECT_EQ(p.carousel->centred(), c.rest) << "from " << c.from << ", " << c.units << " in "
+                                                     << c.frames << " frames, vertical " << vertical;
+            EXPECT_EQ(p.along(p.content->anchoredPosition()), p.carousel->ContentPositionOf(c.rest));
+        }
+    }
+}
+
+TEST(SnapCarousel, EveryContentPositionBelongsToAnItem) {
+    // Items written at content positions 1000, 600, 200, -200, -600; released after a slow drag.
+    struct Case {
+        float releasedAt;
+        int rest;
+    };
+    for (Case c :
+         {Case{450, 1}, Case{400, 1} /* half way: the first of the two */, Case{-1500, 4}, Case{1300, 0}}) {
+        Strip strip;
+        strip.carousel->origin = 1000;
+        strip.carousel->spacing = 400;
+        strip.t.Step();
+        strip.t.Drag(kCentre, kCentre - pe::Vec2(1000 - c.releasedAt, 0), 40);
+        strip.t.Step(90);
+        EXPECT_EQ(strip.carousel->centred(), c.rest) << "released at " << c.releasedAt;
+        EXPECT_EQ(strip.t.world.Find("Content")->GetComponent<pe::Widget>()->anchoredPosition().x,
+                  1000 - 400 * c.rest);
+        EXPECT_FALSE(strip.carousel->moving());
+    }
+}
+
 }  // namespace
