@@ -34,6 +34,10 @@ class LevelList : public pe::Component {
     // The kept level list; empty until the first one is created.
     static inline WorldStatic<pe::Ref<LevelList>> Instance;
 
+    static constexpr int kLevelsPerMap = 5;  // map m owns levels 5m to 5m + 4
+
     // The interface resource of level `index`, or nullptr when the list has none there.
     virtual const std::string* LogicInterfaceName(int index) const = 0;
+    // The scene of level `index`, or nullptr when the list has none there.
+    virtual const std::string* SceneName(int index) const = 0;
 };

@@ -31,6 +31,11 @@ void Levels::LoadLevel() {
         pe::Log::Error("Levels: no scene loader is bound to this world; nothing is loaded");
 }
 
+const std::string* Levels::SceneName(int index) const {
+    const Level* record = At(index);
+    return record ? &record->map : nullptr;
+}
+
 const std::string* Levels::LogicInterfaceName(int index) const {
     const Level* record = At(index);
     return record ? &record->LogicInterfaceName : nullptr;

@@ -37,7 +37,6 @@ class Levels : public LevelList {
 
     // The kept copy; empty until the first list is created.
     static inline WorldStatic<pe::Ref<Levels>> instance;
-    static constexpr int kLevelsPerMap = 5;
 
     bool mobile = false;
     std::vector<Level> level;
@@ -46,6 +45,7 @@ class Levels : public LevelList {
     // The level at `index`, or nullptr when the list has none there.
     const Level* At(int index) const;
     const std::string* LogicInterfaceName(int index) const override;
+    const std::string* SceneName(int index) const override;
 
     // The first list becomes the kept one; a later copy removes its own object (its data is the same).
     // Either way the progress store is read again.

@@ -72,6 +72,9 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"statistics_page.txt", "--scene menu"},
              Case{"store_hunt.txt", "--scene Selection"},
              Case{"selection_backpack.txt", ""},
+             Case{"help_pages.txt", "--scene menu"},
+             Case{"quick_hunt.txt", "--scene menu"},
+             Case{"play_hiding.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
