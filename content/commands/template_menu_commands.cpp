@@ -31,7 +31,8 @@ int ExpectPicture(Call& call) {
     if (!image) return call.Fail(1, "expect-picture: no active image \"" + call.words[1] + "\"");
     const std::string found = image->sprite ? image->sprite->name : "(none)";
     if (found != call.words[2])
-        return call.Fail(1, "expect-picture " + call.words[1] + ": expected " + call.words[2] + ", found " + found);
+        return call.Fail(
+            1, "expect-picture " + call.words[1] + ": expected " + call.words[2] + ", found " + found);
     return 0;
 }
 
