@@ -79,39 +79,6 @@ const Place kPlaces[kPictureLocations] = {
      false},
 };
 
-// A location's view; `hour` in 0..1 tints the sky from dawn through noon to dusk (missions differ by it).
-Color LocationView(int location, float hour, float x, float y) {
-    const Place& p = kPlaces[std::clamp(location, 0, kPictureLocations - 1)];
-    const float warm = std::fabs(hour - 0.5f) * 2;  // 0 at noon, 1 at dawn and dusk
-    Color sky = Mix(p.skyLow, p.skyTop, y);
-    sky = Mix(sky, Color(0.95f, 0.55f, 0.35f, 1), warm * 0.45f * (1 - y));
-    // The sun moves across the sky with the hour.
-    const Vec2 sun(0.1f + 0.8f * hour, 0.55f + 0.35f * (1 - warm));
-    sky = Over(sky, Color(1, 0.95f, 0.75f, 1), Inside(glm::length(Vec2(x, y) - sun) - 0.06f, 0.01f));
-    Color c = sky;
-    float farHill, nearHill;
-    if (p.canyon) {
-        // Steep walls either side of a gorge.
-        const float wall = std::pow(std::fabs(x - 0.5f) * 2, 3.0f);
-        farHill = 0.35f + 0.45f * wall + 0.03f * std::sin(x * 40);
-        nearHill = 0.18f + 0.6f * std::pow(std::fabs(x - 0.45f) * 2, 5.0f);
-    } else {
-        farHill = 0.42f + 0.07f * std::sin(x * 7 + location) + 0.04f * std::sin(x * 17);
-        nearHill = 0.3f + 0.08f * std::sin(x * 5 + 2 + location) + 0.03f * std::sin(x * 23);
-    }
-    c = Over(c, Mix(p.far, sky, p.fog), Inside(y - farHill));
-    c = Over(c, p.near, Inside(y - nearHill));
-    if (location == 2) {
-        // Water in the foreground, with reeds.
-        c = Over(c, Mix(Color(0.35f, 0.5f, 0.55f, 1), sky, 0.3f), Inside(y - 0.16f));
-        const float reed = std::fabs(std::fmod(x * 23, 1.0f) - 0.5f) - 0.04f;
-        c = Over(c, p.near, Inside(std::max(reed, y - 0.26f - 0.05f * std::sin(x * 31)), 0.01f));
-    } else {
-        c = Over(c, p.ground, Inside(y - 0.12f));
-    }
-    return Mix(c, sky, p.fog * 0.5f * y);
-}
-
 // A weapon seen from the side: stock, receiver and barrel, and what sets each apart.
 Color WeaponPortrait(int weapon, float x, float y) {
     const Color wood(0.5f, 0.3f, 0.15f, 1), steel(0.25f, 0.27f, 0.3f, 1), dark(0.12f, 0.13f, 0.14f, 1);
@@ -183,6 +150,44 @@ void Register(pe::Resources& resources, const std::string& name, int w, int h,
 }
 
 }  // namespace
+
+void RegisterPicture(pe::Resources& resources, const std::string& name, int w, int h,
+                     std::function<Color(float, float)> colour) {
+    Register(resources, name, w, h, std::move(colour));
+}
+
+// A location's view; `hour` in 0..1 tints the sky from dawn through noon to dusk (missions differ by it).
+Color LocationView(int location, float hour, float x, float y) {
+    const Place& p = kPlaces[std::clamp(location, 0, kPictureLocations - 1)];
+    const float warm = std::fabs(hour - 0.5f) * 2;  // 0 at noon, 1 at dawn and dusk
+    Color sky = Mix(p.skyLow, p.skyTop, y);
+    sky = Mix(sky, Color(0.95f, 0.55f, 0.35f, 1), warm * 0.45f * (1 - y));
+    // The sun moves across the sky with the hour.
+    const Vec2 sun(0.1f + 0.8f * hour, 0.55f + 0.35f * (1 - warm));
+    sky = Over(sky, Color(1, 0.95f, 0.75f, 1), Inside(glm::length(Vec2(x, y) - sun) - 0.06f, 0.01f));
+    Color c = sky;
+    float farHill, nearHill;
+    if (p.canyon) {
+        // Steep walls either side of a gorge.
+        const float wall = std::pow(std::fabs(x - 0.5f) * 2, 3.0f);
+        farHill = 0.35f + 0.45f * wall + 0.03f * std::sin(x * 40);
+        nearHill = 0.18f + 0.6f * std::pow(std::fabs(x - 0.45f) * 2, 5.0f);
+    } else {
+        farHill = 0.42f + 0.07f * std::sin(x * 7 + location) + 0.04f * std::sin(x * 17);
+        nearHill = 0.3f + 0.08f * std::sin(x * 5 + 2 + location) + 0.03f * std::sin(x * 23);
+    }
+    c = Over(c, Mix(p.far, sky, p.fog), Inside(y - farHill));
+    c = Over(c, p.near, Inside(y - nearHill));
+    if (location == 2) {
+        // Water in the foreground, with reeds.
+        c = Over(c, Mix(Color(0.35f, 0.5f, 0.55f, 1), sky, 0.3f), Inside(y - 0.16f));
+        const float reed = std::fabs(std::fmod(x * 23, 1.0f) - 0.5f) - 0.04f;
+        c = Over(c, p.near, Inside(std::max(reed, y - 0.26f - 0.05f * std::sin(x * 31)), 0.01f));
+    } else {
+        c = Over(c, p.ground, Inside(y - 0.12f));
+    }
+    return Mix(c, sky, p.fog * 0.5f * y);
+}
 
 std::string WeaponPicture(int weapon) { return "Weapon" + std::to_string(weapon); }
 std::string BackpackPicture(int backpack) { return "Backpack" + std::to_string(backpack); }

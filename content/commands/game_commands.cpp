@@ -207,6 +207,7 @@ void AddGameCommands(CommandTable& table) {
     // screen opens; a script's write must not leave them behind (the next reward would be paid onto the old
     // balance). Their setters write through, so re-reading after any write loses nothing.
     AddSelectionCommands(table);
+    AddTemplateMenuCommands(table);
     table.AddPreferenceWriteHook([](const std::string&) {
         VnGameSetting::ReadPrefs();
         UserSettings::ReadPrefs();

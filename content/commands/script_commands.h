@@ -119,6 +119,8 @@ class CommandTable {
 void AddGameCommands(CommandTable& table);
 // The commands that read the choosing screens (carousels, cards) and the weapon in hand.
 void AddSelectionCommands(CommandTable& table);
+// The commands that read what the template menus draw (template_menu_commands.cpp).
+void AddTemplateMenuCommands(CommandTable& table);
 // The zombie levels' commands (zombie_commands.cpp).
 void AddZombieCommands(CommandTable& table);
 // The music player's commands (music_commands.cpp).

@@ -14,6 +14,7 @@
 #include "content/menus/offer_cards.h"
 #include "content/menus/shop_badge.h"
 #include "content/menus/statistics_page.h"
+#include "content/menus/template_menus.h"
 #include "content/sounds/music_library.h"
 #include "engine/core/object.h"
 #include "engine/core/platform.h"
@@ -124,6 +125,7 @@ void BuildTitleMenuScene(pe::Scene& scene) {
         title.quitPanel = &ask;
     }
     AddStatisticsMenu(scene, menu, *f.templateWidget);
+    AddTemplateMenuButtons(scene, f, title);
 }
 
 void BuildMainMenuScene(pe::Scene& scene) {

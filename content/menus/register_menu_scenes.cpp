@@ -2,6 +2,7 @@
 #include "content/art/shop_pictures.h"
 #include "content/menus/menu_scenes.h"
 #include "content/menus/shop_data.h"
+#include "content/menus/template_menus.h"
 #include "engine/core/world.h"
 #include "game/menus/custom_level_loader.h"
 
@@ -20,6 +21,7 @@ void RegisterMenuScenes(pe::World& world) {
     };
     for (auto [name, build] : scenes)
         if (!world.CanLoad(name)) world.AddToBuildList(name, build);
+    RegisterTemplateMenuScenes(world);
 }
 
 }  // namespace content

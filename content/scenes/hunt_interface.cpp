@@ -7,6 +7,7 @@
 #include "content/art/icons.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/settings_panel.h"
+#include "content/menus/template_play_hiding.h"
 #include "content/player/developer_tools.h"
 #include "content/player/player.h"
 #include "content/scenes/bow_wiring.h"
@@ -268,6 +269,7 @@ Interface BuildInterface(pe::Scene& scene, const std::string& winTitleKey) {
         pe::Object* buttons = pausePanel->FindChild("PauseButtons");
         AddGameSettingPanel(scene, buttons ? *buttons : *pausePanel, {220, 20});
     }
+    AddPlayHiding(*ui.hud);
     menu.controlWidget = &Layer(scene, "ControlWidget", menuLayer).object();
     menu.notifyWidget = &Layer(scene, "NotifyWidget", menuLayer).object();
 

@@ -34,11 +34,11 @@ class LevelList : public pe::Component {
     // The kept level list; empty until the first one is created.
     static inline WorldStatic<pe::Ref<LevelList>> Instance;
 
+    static constexpr int kLevelsPerMap = 5;  // map m owns levels 5m to 5m + 4
+
     // The interface resource of level `index`, or nullptr when the list has none there.
     virtual const std::string* LogicInterfaceName(int index) const = 0;
 
-    // Map m owns levels kLevelsPerMap * m to kLevelsPerMap * m + kLevelsPerMap - 1.
-    static constexpr int32_t kLevelsPerMap = 5;
     // How many levels the list holds.
     virtual int32_t LevelCount() const = 0;
     // The scene level `index` plays in, or nullptr when the list has none there.

@@ -75,6 +75,9 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"selection_backpack.txt", ""},
              Case{"selection_carousels.txt", ""},
              Case{"store_keys.txt", "--scene Selection"},
+             Case{"help_pages.txt", "--scene menu"},
+             Case{"quick_hunt.txt", "--scene menu"},
+             Case{"play_hiding.txt", ""},
          }) {
         TempDir d;
         auto run = Primeval(std::string("--headless --fixed-step --seed 1 ") + c.options + " --script " +
