@@ -203,6 +203,7 @@ void AddGameCommands(CommandTable& table) {
     AddCompanionCommands(table);
     AddMusicCommands(table);
     AddConsoleCommands(table);
+    AddPictureCommands(table);
     // The progress and the sound settings keep their values in class fields, read from the store when a
     // screen opens; a script's write must not leave them behind (the next reward would be paid onto the old
     // balance). Their setters write through, so re-reading after any write loses nothing.

@@ -127,6 +127,8 @@ void AddZombieCommands(CommandTable& table);
 void AddMusicCommands(CommandTable& table);
 // Typing, and the walking speed the developer console sets (console_commands.cpp).
 void AddConsoleCommands(CommandTable& table);
+// Whether a picture keeps its shape on the screen (picture_commands.cpp).
+void AddPictureCommands(CommandTable& table);
 
 // A whole word as a number: an integer in range, or a finite float.
 template <typename T>

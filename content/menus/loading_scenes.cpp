@@ -1,9 +1,11 @@
 #include <memory>
 #include <string>
 
+#include "content/art/shop_pictures.h"
 #include "content/level/level_data.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
+#include "content/menus/picture_fit.h"
 #include "content/menus/settings_panel.h"
 #include "content/sounds/music_library.h"
 #include "engine/core/object.h"
@@ -103,8 +105,18 @@ void BuildBriefingScene(pe::Scene& scene) {
     auto& loader = root.AddComponent<CustomInfoLevelLoader>();
     auto& info = root.AddComponent<VnLoadingInfoControl>();
 
-    // There are no location pictures yet (locSprite stays empty), so the backdrop stays plain.
-    info.background = &Backdrop(scene, "Background", root, {0.16f, 0.24f, 0.15f, 1});
+    // The chosen location's view over a plain backdrop: as high as the screen and as wide as its shape
+    // gives, so it is never stretched (a wide phone shows the backdrop at its sides).
+    Backdrop(scene, "Background", root, {0.16f, 0.24f, 0.15f, 1});
+    auto& view = scene.Create("LocationPicture", &root).AddComponent<pe::Image>();
+    view.raycastTarget = false;
+    view.color = {0.7f, 0.7f, 0.7f, 1};
+    view.Stretch();
+    KeepShapeByHeight(view.object());
+    info.background = &view;
+    for (int l = 0; l < art::kPictureLocations; ++l)
+        info.locSprite.push_back(
+            scene.world().resources().Load<pe::Sprite>("Sprites/UI/" + art::LocationPicture(l)));
 
     pe::Object& panel = Panel(scene, "BriefingPanel", root, {0, 10}, {720, 600}).object();
     pe::Label& title = Text(scene, "BriefingTitle", panel, {0, 255}, {640, 56}, "", 44);

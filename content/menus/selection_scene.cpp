@@ -12,6 +12,7 @@
 #include "content/menus/menu_frame.h"
 #include "content/menus/menu_kit.h"
 #include "content/menus/menu_scenes.h"
+#include "content/menus/picture_fit.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -332,6 +333,7 @@ void BuildSelectionScene(pe::Scene& scene) {
         image.raycastTarget = false;
         image.color = {0.55f, 0.55f, 0.55f, 1};
         image.Stretch();
+        CoverKeepingShape(view);
         view.SetSiblingIndex(backdrop.siblingIndex() + 1);
         auto& group = view.AddComponent<pe::CanvasGroup>();
         group.alpha = 0;

@@ -72,7 +72,13 @@ void VnLoadingInfoControl::OnStart() {
         }
         SetText(award, std::to_string(missions->reward));
     }
-    if (background && map >= 0 && map < static_cast<int32_t>(locSprite.size()))
-        background->sprite = locSprite[static_cast<std::size_t>(map)];
+    // The location's view. A location the pictures leave out switches the background off (what lies under
+    // it shows) rather than leaving it an empty frame.
+    if (background && !locSprite.empty()) {
+        const bool pictured = map >= 0 && map < static_cast<int32_t>(locSprite.size()) &&
+                              locSprite[static_cast<std::size_t>(map)];
+        if (pictured) background->sprite = locSprite[static_cast<std::size_t>(map)];
+        background->SetEnabled(pictured);
+    }
     SetText(nextButtonText, TextTable::instance->GetString("Press Enter to start the game"));
 }

@@ -60,6 +60,12 @@ void SwitchOff(pe::Object& button) {
     for (pe::Label* label : button.GetComponentsInChildren<pe::Label>(true)) label->color.w = 0;
 }
 
+// Whether the location that rifle level `level` belongs to is owned.
+bool RifleLevelOwned(int32_t level) {
+    const ShopItem* location = ShopCatalog::At(Shop::catalog->locations, level / LevelList::kLevelsPerMap);
+    return location && ShopCatalog::Owns(*location);
+}
+
 }  // namespace
 
 VnTemplateUI::VnTemplateUI() {
@@ -187,14 +193,6 @@ void VnTemplateUI::LossEnabled() {
     SetShown(LossPanel, enabled());
     SetShown(ammoBackGround, false);
 }
-
-namespace {
-// Whether the location that rifle level `level` belongs to is owned.
-bool RifleLevelOwned(int32_t level) {
-    const ShopItem* location = ShopCatalog::At(Shop::catalog->locations, level / LevelList::kLevelsPerMap);
-    return location && ShopCatalog::Owns(*location);
-}
-}  // namespace
 
 int32_t VnTemplateUI::NextRifleLevel() const {
     const LevelList* list = LevelList::Instance.Get();

@@ -72,6 +72,8 @@ TEST(ShippedScripts, EachBehaviourPlaysThroughTheRealScenes) {
              Case{"statistics_page.txt", "--scene menu"},
              Case{"store_hunt.txt", "--scene Selection"},
              Case{"rifle_hunt_ways.txt", "--scene Selection"},
+             Case{"picture_shapes.txt", "--scene Selection --size 1024x768"},
+             Case{"picture_shapes.txt", "--scene Selection --size 2340x1080"},
              Case{"selection_backpack.txt", ""},
              Case{"selection_carousels.txt", ""},
              Case{"store_keys.txt", "--scene Selection"},

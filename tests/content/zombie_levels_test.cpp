@@ -246,9 +246,9 @@ TEST(SurvivalLongRun, TenMinutesHoldBoundedZombiesAndFlatMemory) {
     EXPECT_GT(mode.KillZombie, 100);
     // A zombie is a few dozen objects; the scene never holds more than the bound's worth beyond minute two.
     EXPECT_LE(objectsMost, objectsAtTwo + 40 * static_cast<std::size_t>(bound));
-    const long memoryAtTen = ResidentKilobytes();
     ASSERT_GT(memoryAtTwo, 0);
 #if !defined(__SANITIZE_ADDRESS__)
+    const long memoryAtTen = ResidentKilobytes();
     // (The address sanitizer holds freed memory back on purpose, so there the process grows regardless.)
     EXPECT_LT(memoryAtTen - memoryAtTwo, 8 * 1024)
         << "kB at minute two " << memoryAtTwo << ", at ten " << memoryAtTen;
