@@ -32,8 +32,8 @@ pe::Rect DrawnBox(const pe::Image& image) {
     return {at.x, at.y, size.x, size.y};
 }
 
-// expect-picture-shape OBJECT [covers]: the picture on OBJECT is drawn at its sprite's shape (within 2 %), and
-// with "covers" its box reaches past every edge of the screen.
+// expect-picture-shape OBJECT [covers]: the picture on OBJECT is drawn at its sprite's shape (within 2 %),
+// and with "covers" its box reaches past every edge of the screen.
 int ExpectPicture(Call& call) {
     if (!call.Has(1) || (call.Has(2) && call.words[2] != "covers")) return call.Usage();
     pe::Object* o = call.host.Find(call.words[1]);
