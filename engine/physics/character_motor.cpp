@@ -119,17 +119,18 @@ Vec3 CharacterMotor::Depenetrate(Vec3 feet) const {
 
 bool CharacterMotor::StillMove::Matches(const CharacterMotor& m, const Vec3& from) const {
     return known && start == from && wasGrounded == m.grounded_ && radius == m.radius_ &&
-           height == m.height_ && stepOffset == m.stepOffset && slopeLimitDegrees == m.slopeLimitDegrees &&
-           collisionMask == m.collisionMask;
+           height == m.height_ && center == m.center() && stepOffset == m.stepOffset &&
+           slopeLimitDegrees == m.slopeLimitDegrees && collisionMask == m.collisionMask;
 }
 
 void CharacterMotor::StillBox(const Vec3& feet, Vec3& min, Vec3& max) const {
     // The probes reach a step up and a step down (the snap) from the capsule, and the ledge probe a
     // little past its side; a margin more keeps every one of them inside.
     constexpr float kMargin = 0.25f;
-    const float reach = std::max(stepOffset, 0.0f) + skinWidth_ + kMargin;
-    min = feet - Vec3(radius_ + kMargin, reach, radius_ + kMargin);
-    max = feet + Vec3(radius_ + kMargin, height_ + reach, radius_ + kMargin);
+    const Vec3 half(radius_ + kMargin, height_ * 0.5f + std::max(stepOffset, 0.0f) + skinWidth_ + kMargin,
+                    radius_ + kMargin);
+    min = feet + center() - half;
+    max = feet + center() + half;
 }
 
 bool CharacterMotor::MoveBy(const Vec3& displacement) {
@@ -217,6 +218,7 @@ bool CharacterMotor::MoveBy(const Vec3& displacement) {
         still_.wasGrounded = groundedBefore;
         still_.radius = radius_;
         still_.height = height_;
+        still_.center = center();
         still_.stepOffset = stepOffset;
         still_.slopeLimitDegrees = slopeLimitDegrees;
         still_.collisionMask = collisionMask;

@@ -73,6 +73,7 @@ class CharacterMotor final : public Collider {
         Vec3 start{0};
         bool wasGrounded = false;
         float radius = 0, height = 0, stepOffset = 0, slopeLimitDegrees = 0;
+        Vec3 center{0};
         uint32_t collisionMask = 0;
         FixedSolids around;
         Vec3 feet{0};
