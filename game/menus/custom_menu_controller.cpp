@@ -27,7 +27,11 @@ const CustomMenuController::MenuItems* CustomMenuController::CurrentItem() const
                : nullptr;
 }
 
-void CustomMenuController::SetCurrentItem(int index) { SetState(index); }
+void CustomMenuController::SetCurrentItem(int index) {
+    if (index < 0 || index >= static_cast<int>(menuItems.size())) return;
+    currentItem_ = index;
+    ShowPanels();
+}
 
 void CustomMenuController::SetState(const std::string& name) {
     if (name.empty()) return;
@@ -40,8 +44,7 @@ void CustomMenuController::SetState(const std::string& name) {
 
 void CustomMenuController::SetState(int index) {
     if (index < 0 || index >= static_cast<int>(menuItems.size())) return;
-    currentItem_ = index;
-    ShowPanels();
+    SetCurrentItem(index);
     if (menuItems[static_cast<std::size_t>(index)].last && (lastItems_.empty() || lastItems_.back() != index))
         lastItems_.push_back(index);
 }

@@ -46,7 +46,8 @@ class CustomMenuController : public pe::Component {
 
     // The item shown, or null before the first SetState.
     const MenuItems* CurrentItem() const;
-    // Shows the item at `index` of menuItems and records it (SetState(item)); out of range changes nothing.
+    // Makes the item at `index` of menuItems current and shows it, without recording it; out of range
+    // changes nothing.
     void SetCurrentItem(int index);
     // The last item of that name becomes current; an empty or unknown name changes nothing.
     void SetState(const std::string& name);

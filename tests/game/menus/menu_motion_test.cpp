@@ -11,6 +11,7 @@
 #include "engine/core/platform.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/tween.h"
 #include "engine/ui/widget.h"
@@ -75,6 +76,27 @@ TEST(MenuMotion, TheGlideAndTheBreathTakeTheSameTimeAtAnyFrameRate) {
         EXPECT_EQ(glow->tweenColor, glow->from);
         EXPECT_EQ(glow->object().GetComponent<pe::Widget>()->color, glow->from);
     }
+}
+
+// On a model the colour goes to its material's tint; its own colour stays.
+TEST(MenuMotion, TheBreathTintsAModelsMaterial) {
+    support::Harness h;
+    auto material = std::make_shared<pe::Material>();
+    h.Build("menu", [&](pe::Scene& scene) {
+        pe::Object& lamp = scene.Create("Lamp");
+        auto& model = lamp.AddComponent<pe::MeshRenderer>();
+        model.material = material;
+        auto& glow = lamp.AddComponent<GrowTwenColor>();
+        glow.renderer = &model;
+        glow.from = {1, 0, 0, 1};
+        glow.to = {0, 0, 1, 1};
+    });
+    h.Step();
+    EXPECT_GT(material->tint.x, 0.9f) << "from the first colour";
+    EXPECT_LT(material->tint.z, 0.1f);
+    h.Step(60);
+    EXPECT_GT(material->tint.z, 0.5f) << "heading for the second colour";
+    EXPECT_EQ(material->color, pe::Color(1, 1, 1, 1));
 }
 
 // A random picture first, then the list from its second picture on, round and round, by real time (the
