@@ -18,6 +18,8 @@ struct RenderQuality {
     bool softShadows = true;       // four filtered taps per pixel instead of one
     bool smoothTextures = true;    // textures filtered as made; false: nearest texel, no mipmaps
     float particleShare = 1;       // share of each particle system's particles drawn, 0..1
+    // Bodies farther than this from the eye draw their coarse copy (SkinnedMeshRenderer::farMesh).
+    float detailDistanceMetres = 40;
 };
 
 // One preset for each of Platform::QualityNames(), lowest first; a level outside is clamped.
