@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <tuple>
@@ -67,12 +69,21 @@ Mesh CoarseCopy(const Mesh& mesh, float cellMetres) {
             out.indices.push_back(c);
         }
     }
-    for (std::size_t c = 0; c < out.vertices.size(); ++c) {
-        Vertex& v = out.vertices[c];
-        const float length = glm::length(v.normal);
-        v.normal = length > 1e-12f ? v.normal / length : Vec3(0, 1, 0);
-        v.color = PackColor(colors[c] / static_cast<float>(counts[c]));
+    // Only the corners of faces that are left, renumbered in order.
+    std::vector<uint32_t> renumbered(out.vertices.size(), UINT32_MAX);
+    std::vector<Vertex> keptVertices;
+    for (uint32_t& i : out.indices) {
+        if (renumbered[i] == UINT32_MAX) {
+            Vertex v = out.vertices[i];
+            const float length = glm::length(v.normal);
+            v.normal = length > 1e-12f ? v.normal / length : Vec3(0, 1, 0);
+            v.color = PackColor(colors[i] / static_cast<float>(counts[i]));
+            renumbered[i] = static_cast<uint32_t>(keptVertices.size());
+            keptVertices.push_back(v);
+        }
+        i = renumbered[i];
     }
+    out.vertices = std::move(keptVertices);
     out.Changed();
     return out;
 }
