@@ -67,6 +67,7 @@ void GlRenderer::DrawShadowMap(int width, int height) {
                                    sunView;
 
     const Api& gl = *api_;
+    shadowMap_->SetFiltered(quality.softShadows);
     if (!shadowMap_->Bind(size)) return;
     gl.Viewport(0, 0, size, size);
     gl.Disable(GL_SCISSOR_TEST);

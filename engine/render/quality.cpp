@@ -5,8 +5,8 @@
 namespace pe {
 
 const RenderQuality& QualityPreset(int level) {
-    // Each level costs more than the one below it: the scale of the scene sets the pixels every other
-    // choice pays for, and shadows add a depth pass and a lookup on every lit pixel.
+    // Each level costs more than the one below it. On a software rasteriser the bodies' detail and the
+    // shadows cost the most: the map is drawn, and then looked up by every lit pixel.
     static const std::vector<RenderQuality> presets{
         {.drawDistanceMetres = 120,
          .vegetationDensity = 0.25f,
@@ -29,8 +29,8 @@ const RenderQuality& QualityPreset(int level) {
         {.drawDistanceMetres = 260,
          .vegetationDensity = 0.65f,
          .resolutionScale = 0.75f,
-         .shadowMapSize = 1024,
-         .shadowRangeMetres = 35,
+         .shadowMapSize = 512,
+         .shadowRangeMetres = 30,
          .softShadows = false,
          .smoothTextures = true,
          .particleShare = 0.8f,
@@ -39,7 +39,7 @@ const RenderQuality& QualityPreset(int level) {
          .vegetationDensity = 0.8f,
          .resolutionScale = 0.85f,
          .shadowMapSize = 1024,
-         .shadowRangeMetres = 45,
+         .shadowRangeMetres = 40,
          .softShadows = false,
          .smoothTextures = true,
          .particleShare = 1,
@@ -47,8 +47,8 @@ const RenderQuality& QualityPreset(int level) {
         {.drawDistanceMetres = 500,
          .vegetationDensity = 0.9f,
          .resolutionScale = 1,
-         .shadowMapSize = 2048,
-         .shadowRangeMetres = 55,
+         .shadowMapSize = 1024,
+         .shadowRangeMetres = 50,
          .softShadows = true,
          .smoothTextures = true,
          .particleShare = 1,
