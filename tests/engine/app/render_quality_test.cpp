@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/render/quality.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -152,6 +153,36 @@ TEST_F(Quality, AScaledSceneIsDrawnSmallAndScaledUpUnderAFullSizeInterface) {
             EXPECT_LT(Brightness(p.At(100, y)), 0.05f) << "row " << y;
         }
     }
+}
+
+// The low levels draw an even share of each system's particles, never none of a small one.
+TEST_F(Quality, TheLowLevelsDrawAShareOfTheParticles) {
+    Open(320, 240);
+    pe::ParticleSystem* smoke = nullptr;
+    pe::ParticleSystem* spark = nullptr;
+    world->LoadSceneNow("t", [&](pe::Scene& s) {
+        s.Create("cam").AddComponent<pe::Camera>();
+        for (auto* system : {&smoke, &spark}) {
+            pe::Object& o = s.Create("particles");
+            o.SetPosition(Vec3(0, 0, 5));
+            *system = &o.AddComponent<pe::ParticleSystem>();
+            (*system)->playOnStart = false;
+            (*system)->destroyWhenDone = false;
+            (*system)->lifetimeSeconds = 100;
+        }
+    });
+    Step();
+    smoke->Emit(100);
+    spark->Emit(1);
+    auto particleTriangles = [&](float share) {
+        renderer->quality.particleShare = share;
+        renderer->settings.sky = false;
+        Step();
+        return renderer->stats().triangles;  // the particles' alone: no sky, nothing else in view
+    };
+    EXPECT_EQ(particleTriangles(1), 2 * 101);
+    EXPECT_EQ(particleTriangles(0.4f), 2 * (40 + 1));
+    EXPECT_EQ(particleTriangles(0), 2 * 2) << "each system keeps its first";
 }
 
 }  // namespace
