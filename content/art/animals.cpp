@@ -1,5 +1,6 @@
 #include "content/art/animals.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/ragdoll.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_detail.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace art {
@@ -326,7 +328,11 @@ namespace {
 struct BuiltBody {
     std::vector<Node> nodes;
     std::shared_ptr<pe::Mesh> mesh;
+    std::shared_ptr<pe::Mesh> farMesh;  // the coarse copy drawn beyond the quality level's detail distance
 };
+
+// Cells of a fourteenth of the body's longest side: the head, the legs and the tail keep their shape.
+constexpr float kFarCellsPerBody = 14;
 
 const BuiltBody& BodyOf(Species species) {
     static std::mutex mutex;
@@ -338,7 +344,10 @@ const BuiltBody& BodyOf(Species species) {
         BuildBody(s, detail::PlanOf(species));
         pe::Mesh& mesh = s.mesh();
         mesh.name = SpeciesName(species);
-        slot = std::make_unique<BuiltBody>(BuiltBody{s.nodes(), Share(std::move(mesh))});
+        mesh.Changed();
+        const Vec3 size = mesh.bounds().max - mesh.bounds().min;
+        auto far = Share(pe::CoarseCopy(mesh, std::max({size.x, size.y, size.z}) / kFarCellsPerBody));
+        slot = std::make_unique<BuiltBody>(BuiltBody{s.nodes(), Share(std::move(mesh)), std::move(far)});
     }
     return *slot;
 }
@@ -362,11 +371,15 @@ pe::Object& BuildAnimal(pe::Scene& scene, Species species, const AnimalOptions& 
     }
     auto& renderer = root.AddComponent<pe::SkinnedMeshRenderer>();
     renderer.mesh = built.mesh;
+    renderer.farMesh = built.farMesh;
     if (options.tint != Color(1)) {
         // A coat variation is this model's own copy.
         pe::Mesh tinted = *built.mesh;
         tinted.Tint(options.tint);
         renderer.mesh = Share(std::move(tinted));
+        pe::Mesh farTinted = *built.farMesh;
+        farTinted.Tint(options.tint);
+        renderer.farMesh = Share(std::move(farTinted));
     }
     renderer.material = palette::VertexColored();
     for (pe::Object* o : objects) renderer.bones.emplace_back(o);

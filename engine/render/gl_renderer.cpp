@@ -419,7 +419,8 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
     }
     bool skinnedBound = false;
     for (SkinnedMeshRenderer* r : skinnedRenderers_) {
-        if (!seen(r->object().layer) || beyond(r->worldBounds()) || !frustum.Intersects(r->worldBounds())) {
+        const Aabb bounds = r->worldBounds();
+        if (!seen(r->object().layer) || beyond(bounds) || !frustum.Intersects(bounds)) {
             ++stats_.culledRenderers;
             continue;
         }
@@ -433,7 +434,9 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
             static_cast<GLsizei>(std::min<std::size_t>(bones_.size(), SkinnedMeshRenderer::kMaxBones));
         if (count > 0) gl.UniformMatrix4fv(skinnedU.bones, count, GL_FALSE, &bones_[0][0][0]);
         ApplyMaterial(*r->material, skinnedU);
-        DrawMesh(r->mesh);
+        const bool far = r->farMesh && DistanceTo(bounds, v.position) > quality.detailDistanceMetres;
+        stats_.farBodies += far ? 1 : 0;
+        DrawMesh(far ? r->farMesh : r->mesh);
     }
     if (drawSky) DrawSky(v);
 

@@ -92,6 +92,11 @@ uniform vec2 uShadowFilter;  // x: a texel's width in the map, y: 1 for four tap
 // 1 where the sun reaches the pixel, 0 where a caster hides it. Each tap compares four texels and blends
 // them; the soft form takes four taps around the point.
 float Sunlit() {
+    // Fade out towards the map's edges, so its end never shows as a line on the ground; past them, and
+    // where the sun does not reach anyway, no lookup is paid for.
+    vec2 e = abs(vShadow.xy * 2.0 - 1.0);
+    float fade = smoothstep(0.8, 1.0, max(max(e.x, e.y), vShadow.z));
+    if (fade >= 1.0 || dot(vSun, vSun) < 1e-6) return 1.0;
     float lit;
     if (uShadowFilter.y > 0.5) {
         float o = uShadowFilter.x * 0.75;
@@ -102,9 +107,7 @@ float Sunlit() {
     } else {
         lit = texture(uShadowMap, vShadow);
     }
-    // Fade out towards the map's edges, so its end never shows as a line on the ground.
-    vec2 e = abs(vShadow.xy * 2.0 - 1.0);
-    return mix(lit, 1.0, smoothstep(0.8, 1.0, max(max(e.x, e.y), vShadow.z)));
+    return mix(lit, 1.0, fade);
 }
 #endif
 out vec4 fragColor;

@@ -14,7 +14,7 @@ namespace {
 
 // How far towards the sun, beyond the near range, casters still throw their shadow into it (a tree on
 // a ridge over the eye).
-constexpr float kCasterReachMetres = 120;
+constexpr float kCasterReachMetres = 60;
 
 void SetMat4(const Api& api, GLint loc, const Mat4& m) { api.UniformMatrix4fv(loc, 1, GL_FALSE, &m[0][0]); }
 
@@ -67,6 +67,7 @@ void GlRenderer::DrawShadowMap(int width, int height) {
                                    sunView;
 
     const Api& gl = *api_;
+    shadowMap_->SetFiltered(quality.softShadows);
     if (!shadowMap_->Bind(size)) return;
     gl.Viewport(0, 0, size, size);
     gl.Disable(GL_SCISSOR_TEST);
@@ -103,9 +104,9 @@ void GlRenderer::DrawShadowMap(int width, int height) {
     }
     bool skinnedBound = false;
     for (SkinnedMeshRenderer* r : skinnedRenderers_) {
-        if (!r->castsShadows || r->material->transparent || !seen(r->object().layer) ||
-            !sunFrustum.Intersects(r->worldBounds()))
-            continue;
+        if (!r->castsShadows || r->material->transparent || !seen(r->object().layer)) continue;
+        const Aabb bounds = r->worldBounds();
+        if (!sunFrustum.Intersects(bounds)) continue;
         if (!skinnedBound) {
             gl.UseProgram(skinnedDepth_.id);
             SetMat4(gl, skinnedDepthU_.viewProjection, sunViewProjection);
@@ -115,7 +116,8 @@ void GlRenderer::DrawShadowMap(int width, int height) {
         const auto count =
             static_cast<GLsizei>(std::min<std::size_t>(bones_.size(), SkinnedMeshRenderer::kMaxBones));
         if (count > 0) gl.UniformMatrix4fv(skinnedDepthU_.bones, count, GL_FALSE, &bones_[0][0][0]);
-        DrawMesh(r->mesh);
+        // A shadow shows the outline only: the coarse body will do.
+        DrawMesh(r->farMesh ? r->farMesh : r->mesh);
         ++stats_.shadowCasters;
     }
     gl.Disable(GL_POLYGON_OFFSET_FILL);

@@ -58,6 +58,17 @@ void ShadowMap::Release() {
     size_ = 0;
 }
 
+void ShadowMap::SetFiltered(bool filtered) {
+    if (filtered == filtered_) return;
+    filtered_ = filtered;
+    if (!depth_) return;
+    const GLint filter = filtered ? GL_LINEAR : GL_NEAREST;
+    api_.BindTexture(GL_TEXTURE_2D, depth_);
+    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    api_.BindTexture(GL_TEXTURE_2D, 0);
+}
+
 bool ShadowMap::Bind(int size) {
     if (failed_) return false;
     if (fbo_ && size == size_) {
@@ -69,9 +80,10 @@ bool ShadowMap::Bind(int size) {
     api_.BindTexture(GL_TEXTURE_2D, depth_);
     api_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
                     GL_UNSIGNED_INT, nullptr);
-    // Compared in the sampler, and filtered: each lookup blends four comparisons.
-    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // Compared in the sampler.
+    const GLint filter = filtered_ ? GL_LINEAR : GL_NEAREST;
+    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     api_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

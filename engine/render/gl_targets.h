@@ -38,6 +38,9 @@ class ShadowMap {
     // Makes (or keeps) a square map of this many texels a side and binds it for drawing depth. False when
     // the driver refuses it (logged once): the frame is then drawn without shadows.
     bool Bind(int size);
+    // Filtered lookups blend four comparisons each (soft edges); unfiltered ones compare one texel, at
+    // about half the cost on a software rasteriser.
+    void SetFiltered(bool filtered);
     GLuint texture() const { return depth_; }
     int size() const { return size_; }
 
@@ -46,6 +49,7 @@ class ShadowMap {
     const Api& api_;
     GLuint fbo_ = 0, depth_ = 0;
     int size_ = 0;
+    bool filtered_ = true;
     bool failed_ = false;
 };
 

@@ -40,6 +40,9 @@ class SkinnedMeshRenderer : public Component {
     std::shared_ptr<Material> material;
     std::vector<Ref<Object>> bones;
     bool castsShadows = true;
+    // A coarse copy of `mesh` (same bones) drawn beyond the quality level's detail distance, and into the
+    // shadow map; null: `mesh` everywhere.
+    std::shared_ptr<Mesh> farMesh;
 
     // At most this many bones: what one uniform array holds on every GPU we target.
     static constexpr int kMaxBones = 48;

@@ -5,8 +5,8 @@
 namespace pe {
 
 const RenderQuality& QualityPreset(int level) {
-    // Each level costs more than the one below it: the scale of the scene sets the pixels every other
-    // choice pays for, and shadows add a depth pass and a lookup on every lit pixel.
+    // Each level costs more than the one below it. On a software rasteriser the bodies' detail and the
+    // shadows cost the most: the map is drawn, and then looked up by every lit pixel.
     static const std::vector<RenderQuality> presets{
         {.drawDistanceMetres = 120,
          .vegetationDensity = 0.25f,
@@ -15,7 +15,8 @@ const RenderQuality& QualityPreset(int level) {
          .shadowRangeMetres = 0,
          .softShadows = false,
          .smoothTextures = false,
-         .particleShare = 0.4f},
+         .particleShare = 0.4f,
+         .detailDistanceMetres = 10},
         {.drawDistanceMetres = 180,
          .vegetationDensity = 0.45f,
          .resolutionScale = 0.6f,
@@ -23,31 +24,35 @@ const RenderQuality& QualityPreset(int level) {
          .shadowRangeMetres = 0,
          .softShadows = false,
          .smoothTextures = false,
-         .particleShare = 0.6f},
+         .particleShare = 0.6f,
+         .detailDistanceMetres = 15},
         {.drawDistanceMetres = 260,
          .vegetationDensity = 0.65f,
          .resolutionScale = 0.75f,
-         .shadowMapSize = 1024,
-         .shadowRangeMetres = 40,
+         .shadowMapSize = 512,
+         .shadowRangeMetres = 30,
          .softShadows = false,
          .smoothTextures = true,
-         .particleShare = 0.8f},
+         .particleShare = 0.8f,
+         .detailDistanceMetres = 20},
         {.drawDistanceMetres = 360,
          .vegetationDensity = 0.8f,
          .resolutionScale = 0.85f,
          .shadowMapSize = 1024,
-         .shadowRangeMetres = 50,
+         .shadowRangeMetres = 40,
          .softShadows = false,
          .smoothTextures = true,
-         .particleShare = 1},
+         .particleShare = 1,
+         .detailDistanceMetres = 25},
         {.drawDistanceMetres = 500,
          .vegetationDensity = 0.9f,
          .resolutionScale = 1,
-         .shadowMapSize = 2048,
-         .shadowRangeMetres = 60,
+         .shadowMapSize = 1024,
+         .shadowRangeMetres = 50,
          .softShadows = true,
          .smoothTextures = true,
-         .particleShare = 1},
+         .particleShare = 1,
+         .detailDistanceMetres = 30},
         {},
     };
     return presets[static_cast<std::size_t>(std::clamp(level, 0, static_cast<int>(presets.size()) - 1))];

@@ -14,10 +14,12 @@ struct RenderQuality {
     float resolutionScale = 1;
     // Side of the sun's shadow map in texels; 0: no shadows.
     int shadowMapSize = 2048;
-    float shadowRangeMetres = 70;  // shadows fall within this distance of the eye
+    float shadowRangeMetres = 60;  // shadows fall within this distance of the eye
     bool softShadows = true;       // four filtered taps per pixel instead of one
     bool smoothTextures = true;    // textures filtered as made; false: nearest texel, no mipmaps
     float particleShare = 1;       // share of each particle system's particles drawn, 0..1
+    // Bodies farther than this from the eye draw their coarse copy (SkinnedMeshRenderer::farMesh).
+    float detailDistanceMetres = 40;
 };
 
 // One preset for each of Platform::QualityNames(), lowest first; a level outside is clamped.

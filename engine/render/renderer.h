@@ -35,7 +35,9 @@ struct RenderStats {
     int culledRenderers = 0;
     int staticBatches = 0;
     int interfaceTriangles = 0;
-    int shadowCasters = 0;  // drawn into the sun's shadow map; 0 without shadows
+    int shadowCasters = 0;
+    int farBodies = 0;  // skinned bodies drawn with their coarse copy  // drawn into the sun's shadow map; 0
+                        // without shadows
     // The size the 3D scene was drawn at (the window's, times the quality level's resolution scale).
     int sceneWidth = 0, sceneHeight = 0;
 };

@@ -178,11 +178,14 @@ void GraphicSettings::ChangeResolution(int num) {
     prefs.SetInt(kResolutionHeightKey, r.height);
 }
 
-void GraphicSettings::ChangeQuality(int num) {
-    qua = std::clamp(num, 0, static_cast<int>(pe::Platform::QualityNames().size()) - 1);
-    ApplyQuality(world(), qua);
-    pe::Prefs::Main().SetInt(kQualityKey, qua);
+int GraphicSettings::ChooseQuality(pe::World& world, int level) {
+    level = std::clamp(level, 0, static_cast<int>(pe::Platform::QualityNames().size()) - 1);
+    ApplyQuality(world, level);
+    pe::Prefs::Main().SetInt(kQualityKey, level);
+    return level;
 }
+
+void GraphicSettings::ChangeQuality(int num) { qua = ChooseQuality(world(), num); }
 
 void GraphicSettings::TakeAimImage(int num) {
     if (num < 0 || (!aimSprite.empty() && num >= static_cast<int>(aimSprite.size()))) return;

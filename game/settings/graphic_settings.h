@@ -39,6 +39,9 @@ class GraphicSettings : public pe::Component {
 
     // Applies a quality level to the platform and the world's renderer.
     static void ApplyQuality(pe::World& world, int level);
+    // Applies a quality level (clamped to the levels there are) and stores it, as choosing it on the
+    // settings screen does; returns the level applied.
+    static int ChooseQuality(pe::World& world, int level);
     // Applies what the store holds (quality; on a desktop the full-screen flag and the chosen mode): at
     // start-up, before the first hunt.
     static void ApplyStored(pe::World& world);

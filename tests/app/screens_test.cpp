@@ -64,12 +64,13 @@ struct Tour {
     std::string output;
     bool windowed = false;
 
-    Tour() {
+    explicit Tour(const std::string& script = "screens_tour.txt") {
         fs::create_directories(dir / "docs");
         const std::string cmd = "cd '" + dir.string() +
                                 "' && SDL_VIDEODRIVER=offscreen " PRIMEVAL_BINARY
                                 " --size 1280x720 --fixed-step --data-dir data --script " PRIMEVAL_SOURCE_DIR
-                                "/content/scripts/screens_tour.txt 2>&1";
+                                "/content/scripts/" +
+                                script + " 2>&1";
         FILE* pipe = popen(cmd.c_str(), "r");
         if (!pipe) return;
         std::array<char, 4096> buf;
@@ -208,6 +209,33 @@ TEST(Screens, TheBriefingsStartButtonStartsTheHuntAtFullSpeed) {
     const int status = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     fs::remove_all(dir);
+}
+
+// One hunt frame at the lowest and the highest quality level: the lowest is drawn at half the window's
+// size and scaled up (soft edges), in closer fog and without shadows; the highest has the sun's shadows on
+// the ground. The interface over both is the same, drawn at full size.
+TEST(Screens, TheLowestAndHighestQualityDrawOneHuntFrameDifferently) {
+    const Tour tour("quality_screens.txt");
+    if (!tour.windowed) GTEST_SKIP() << "no offscreen GL window here";
+    ASSERT_EQ(tour.exitCode, 0) << tour.output;
+    REQUIRE_SHOT(tour, low, "hunt_quality_lowest.png");
+    REQUIRE_SHOT(tour, high, "hunt_quality_highest.png");
+    auto differing = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Rgb a = low.At(x, y), b = high.At(x, y);
+                n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f ? 1 : 0;
+            }
+        return static_cast<double>(n) / ((x1 - x0) * (y1 - y0));
+    };
+    EXPECT_GT(differing(0, 150, 1280, 560), 0.2) << "the view itself";
+    EXPECT_LT(differing(1205, 22, 1260, 75), 0.05) << "the pause button";
+    EXPECT_LT(differing(590, 20, 690, 55), 0.05) << "the clock";
+    // The truck's shadow on the grass in front of its wheels, only at the highest level.
+    auto shade = [](Rgb c) { return c.g > c.b && c.g < 0.45f && c.r < 0.3f; };
+    EXPECT_GT(high.Share(860, 440, 940, 470, shade), 0.3) << "the truck's shadow";
+    EXPECT_LT(low.Share(860, 440, 940, 470, shade), 0.05) << "no shadows at the lowest level";
 }
 
 }  // namespace

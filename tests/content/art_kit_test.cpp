@@ -65,6 +65,16 @@ TEST(ArtKit, AnimalsAndTheirRagdollsShareNodesInOneOrder) {
         EXPECT_NE(tintedMesh, skin->mesh);
         EXPECT_NE(tintedMesh->vertices.front().color, shared);
         EXPECT_EQ(skin->mesh->vertices.front().color, shared);
+        // Far off, a body is drawn from a coarse copy on the same bones, the same size; a coat variation's
+        // copy has its coat too.
+        ASSERT_NE(skin->farMesh, nullptr);
+        EXPECT_LT(skin->farMesh->triangleCount(), skin->mesh->triangleCount() / 3);
+        for (const pe::Vertex& v : skin->farMesh->vertices) ASSERT_LT(v.bone, skin->bones.size());
+        EXPECT_NEAR(skin->farMesh->bounds().max.y, skin->mesh->bounds().max.y,
+                    0.15f * skin->mesh->bounds().max.y);
+        const auto& tintedFar = tinted->GetComponent<pe::SkinnedMeshRenderer>()->farMesh;
+        ASSERT_NE(tintedFar, nullptr);
+        EXPECT_NE(tintedFar->vertices.front().color, skin->farMesh->vertices.front().color);
     }
 }
 

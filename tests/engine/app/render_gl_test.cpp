@@ -13,21 +13,6 @@ using apptest::Picture;
 using pe::Color;
 using pe::Vec3;
 
-std::shared_ptr<pe::Mesh> Cube() {
-    auto m = std::make_shared<pe::Mesh>();
-    // Six faces, each two triangles with (b - a) x (c - a) pointing out.
-    const Vec3 n[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    for (const Vec3& f : n) {
-        Vec3 u = std::abs(f.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
-        Vec3 v = glm::cross(f, u);
-        auto base = static_cast<uint32_t>(m->vertices.size());
-        for (Vec3 p : {f - u - v, f + u - v, f + u + v, f - u + v}) m->vertices.push_back({p * 0.5f, f});
-        m->indices.insert(m->indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
-    }
-    m->Changed();
-    return m;
-}
-
 std::shared_ptr<pe::Material> Flat(Color c) {
     auto m = std::make_shared<pe::Material>();
     m->color = c;
@@ -56,7 +41,7 @@ class Gl : public apptest::WindowTest {
         o.SetLocalScale(Vec3(size));
         o.layer = layer;
         auto& r = o.AddComponent<pe::MeshRenderer>();
-        r.mesh = Cube();
+        r.mesh = apptest::Cube();
         r.material = Flat(c);
         return r;
     }
@@ -149,7 +134,7 @@ TEST_F(Gl, StaticGeometryDrawsInAFewCalls) {
     world->LoadSceneNow("t", [&](pe::Scene& s) {
         AddCamera(s, "cam").object().SetPosition(Vec3(10, 5, -20));
         auto material = Flat(kGreen);
-        auto mesh = Cube();
+        auto mesh = apptest::Cube();
         for (int i = 0; i < 200; ++i) {
             auto& r = AddCube(
                 s, Vec3(static_cast<float>(i % 20) + 0.5f, 0, static_cast<float>(i / 20) + 0.5f), kGreen);

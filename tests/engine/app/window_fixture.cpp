@@ -9,6 +9,20 @@ pe::Color Picture::At(int x, int y) const {
     return pe::Color(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
+std::shared_ptr<pe::Mesh> Cube() {
+    auto m = std::make_shared<pe::Mesh>();
+    const pe::Vec3 n[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const pe::Vec3& f : n) {
+        pe::Vec3 u = std::abs(f.y) > 0.5f ? pe::Vec3(1, 0, 0) : pe::Vec3(0, 1, 0);
+        pe::Vec3 v = glm::cross(f, u);
+        auto base = static_cast<uint32_t>(m->vertices.size());
+        for (pe::Vec3 p : {f - u - v, f + u - v, f + u + v, f - u + v}) m->vertices.push_back({p * 0.5f, f});
+        m->indices.insert(m->indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+    }
+    m->Changed();
+    return m;
+}
+
 Picture ReadPng(const std::string& path) {
     Picture p;
     int channels = 0;

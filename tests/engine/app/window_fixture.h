@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace apptest {
@@ -22,6 +23,9 @@ struct Picture {
     std::vector<uint8_t> rgba;
     pe::Color At(int x, int y) const;  // from the top left
 };
+
+// A unit cube round the origin, each face two triangles with (b - a) x (c - a) pointing out.
+std::shared_ptr<pe::Mesh> Cube();
 
 // Reads a PNG written by the renderer; empty on failure.
 Picture ReadPng(const std::string& path);

@@ -59,6 +59,30 @@ TEST(StaticBatch, MergesByMaterialAndCell) {
     EXPECT_EQ(small.batches().size(), 6u);  // three cells of 10 m, two materials each
 }
 
+// The ground receives shadows but casts none: it must not share a batch with the trees on it, and
+// switching a renderer's casting later rebuilds its cell.
+TEST(StaticBatch, CastersAndNonCastersBatchApart) {
+    Forest f(9);
+    for (int i : {1, 2}) f.all[static_cast<std::size_t>(i)]->castsShadows = false;  // two bark quads
+    pe::StaticBatcher batcher;
+    std::vector<pe::MeshRenderer*> alone;
+    batcher.Update(f.Live(), alone);
+    ASSERT_EQ(batcher.batches().size(), 3u);
+    auto trianglesCasting = [&](bool casts) {
+        std::size_t n = 0;
+        for (const auto& b : batcher.batches())
+            if (b->castsShadows == casts) n += b->mesh->indices.size() / 3;
+        return n;
+    };
+    EXPECT_EQ(trianglesCasting(false), 4u);
+    EXPECT_EQ(trianglesCasting(true), 14u);
+    f.all[1]->castsShadows = true;
+    batcher.Update(f.Live(), alone);
+    EXPECT_EQ(trianglesCasting(false), 2u);
+    EXPECT_EQ(trianglesCasting(true), 16u);
+    EXPECT_TRUE(alone.empty());
+}
+
 TEST(StaticBatch, MovedRendererLeavesItsBatchForGood) {
     Forest f(9);
     pe::StaticBatcher batcher;
