@@ -132,10 +132,13 @@ int Drag(Call& call) {
     input.InjectMouseButton(0, true);
     call.host.Step(1);
     const double start = call.host.world().time().unscaledTime;
-    for (double done = 0; done < 1;) {
+    // A frame of at least a millisecond, or the drag ends all the same.
+    const int frames = static_cast<int>(seconds * 1000) + 1;
+    for (int frame = 0; frame < frames; ++frame) {
         call.host.Step(1);
-        done = std::min((call.host.world().time().unscaledTime - start) / seconds, 1.0);
+        const double done = std::min((call.host.world().time().unscaledTime - start) / seconds, 1.0);
         input.InjectMouseMove(from + (to - from) * static_cast<float>(done));
+        if (done >= 1) break;
     }
     input.InjectMouseButton(0, false);
     call.host.Step(1);
