@@ -36,8 +36,8 @@ float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 
 // Bullet hands a query on a height field every triangle of the cells under its box and one more cell
 // on each side, and a shape sweep runs a full time-of-impact test on each of them: a standing player's
-// ground probe met some thirty triangles a frame. Passing on only the triangles whose bounds reach the
-// box (widened by the field's margin) gives the same answers, in the same order, for far less work.
+// ground probe met twelve triangles, of which four reach it. Passing on only the triangles whose bounds reach
+// the box (widened by the field's margin) gives the same answers, in the same order, for far less work.
 class CulledHeightfield final : public btHeightfieldTerrainShape {
   public:
     using btHeightfieldTerrainShape::btHeightfieldTerrainShape;
