@@ -2,7 +2,7 @@
 // of being ended by Xlib on the next request that names the window.
 #include <SDL2/SDL.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,21 +16,29 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace {
 
-// A private X server for the test, on the display number it picks itself; it ends with its last client,
-// so a test that dies leaves none behind.
+// A private X server for the test, on the display number it picks itself. It is not started with
+// -terminate: a client that connects and leaves early (a library probing the display) would reset the
+// server and end it under the window. It ends with the test instead, also when the test dies (the
+// parent's death signals it).
 class Xvfb {
   public:
     Xvfb() {
         int fds[2];
         if (pipe(fds) != 0) return;
         const std::string fd = std::to_string(fds[1]);
-        const char* argv[] = {"Xvfb",       "-displayfd", fd.c_str(), "-screen",    "0",
-                              "640x480x24", "-nolisten",  "tcp",      "-terminate", nullptr};
-        if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != parent) _exit(1);
+            close(fds[0]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (pid_ < 0) pid_ = 0;
         close(fds[1]);
         char buf[16] = {};
         const ssize_t n = pid_ ? read(fds[0], buf, sizeof buf - 1) : 0;
