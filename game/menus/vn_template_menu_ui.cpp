@@ -1,5 +1,6 @@
 #include "game/menus/vn_template_menu_ui.h"
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
@@ -21,6 +22,8 @@ void VnTemplateMenuUI::OnStart() {
     if (pe::Object* tutorial = tutorialButton.Get()) tutorial->SetActive(world().CanLoad(tutorialScene));
     if (pe::Object* panel = quitPanel.Get()) panel->SetActive(false);
 }
+
+void VnTemplateMenuUI::OnAppFocus(bool focused) { pe::AudioListener::SetVolume(focused ? 1.0f : 0.0f); }
 
 void VnTemplateMenuUI::OnPlayButton_Click() {
     if (leaving_) return;

@@ -35,6 +35,8 @@ class VnTemplateMenuUI : public pe::Component {
     // Escape steps back; the tutorial's button shows with the title's own buttons only, never over the
     // settings or the quit question.
     void OnUpdate() override;
+    // The title goes quiet while the window is away and speaks again when it is back.
+    void OnAppFocus(bool focused) override;
 
   private:
     void ShowTutorialButton();

@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "game/core/sounds.h"
 #include "game/core/text_table.h"
 #include "game/core/vn_game_setting.h"
 #include "game/menus/custom_info_level_loader.h"
@@ -120,6 +121,8 @@ void VnTemplateSelectionUI::OnUpdate() {
 
     if (auto* input = world().Service<pe::Input>();
         input && input->GetKeyDown(pe::Key::Escape) && !starting_) {
+        // The key sounds like the back button it stands for.
+        if (m != NMenu::NMenuState::Loading && Sounds::Current) Sounds::Current->Play("click", 1);
         if (m == NMenu::NMenuState::Normal)
             OnPlayBackButton_Click();
         else if (m != NMenu::NMenuState::Loading && menu)

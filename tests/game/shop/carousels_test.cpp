@@ -207,3 +207,25 @@ TEST(TrophyPages, TheirButtonsTurnThePagesAndAreUsableOnlyWhereThereIsAPageToTur
 }
 
 }  // namespace
+
+namespace {
+
+// Escape stands for the selection screen's back button, click sound included.
+TEST(SelectionBack, EscapeSoundsLikeTheBackButton) {
+    Selection byButton({"ToMissionsButton"});
+    const long before = Clicks(byButton.h.world());
+    ASSERT_TRUE(byButton.h.Click("PanelBackButton"));
+    byButton.h.Step(30);
+    const long buttonClicks = Clicks(byButton.h.world()) - before;
+    ASSERT_GT(buttonClicks, 0);
+    EXPECT_TRUE(byButton.h.Find("LocationPanel")->activeSelf());
+
+    Selection byKey({"ToMissionsButton"});
+    const long keyBefore = Clicks(byKey.h.world());
+    byKey.h.PressKey(pe::Key::Escape);
+    byKey.h.Step(30);
+    EXPECT_EQ(Clicks(byKey.h.world()) - keyBefore, buttonClicks);
+    EXPECT_TRUE(byKey.h.Find("LocationPanel")->activeSelf());
+}
+
+}  // namespace
