@@ -33,23 +33,15 @@ namespace {
 
 LitUniforms LitLocations(const Api& api, const Program& p) {
     auto u = [&](const char* n) { return p.Uniform(api, n); };
-    return LitUniforms{u("uViewProjection"),
-                       u("uModel"),
-                       u("uBones"),
-                       u("uColor"),
-                       u("uToSun"),
-                       u("uSunColor"),
-                       u("uAmbientSky"),
-                       u("uAmbientGround"),
-                       u("uCameraPosition"),
-                       u("uFog"),
-                       u("uUnlit"),
-                       u("uTexture"),
-                       u("uTwoSided"),
-                       u("uShadowMatrix"),
-                       u("uShadowMap"),
-                       u("uShadowFilter"),
-                       u("uShadowNormalOffset")};
+    return LitUniforms{u("uViewProjection"), u("uModel"),
+                       u("uBones"),          u("uColor"),
+                       u("uToSun"),          u("uSunColor"),
+                       u("uAmbientSky"),     u("uAmbientGround"),
+                       u("uCameraPosition"), u("uFog"),
+                       u("uUnlit"),          u("uTexture"),
+                       u("uTextured"),       u("uTwoSided"),
+                       u("uShadowMatrix"),   u("uShadowMap"),
+                       u("uShadowFilter"),   u("uShadowNormalOffset")};
 }
 
 DepthUniforms DepthLocations(const Api& api, const Program& p) {
@@ -289,6 +281,9 @@ void GlRenderer::ApplyMaterial(const Material& m, const LitUniforms& u) {
     gl.Uniform1f(u.twoSided, m.doubleSided ? 1.0f : 0.0f);
     const Color& f = settings.fogColor;
     gl.Uniform4f(u.fog, f.x, f.y, f.z, settings.fog ? FogDensity() * m.fogFactor : 0.0f);
+    // Most of the world is coloured by its vertices: those pixels skip the texture lookup.
+    const bool textured = m.texture && m.texture->width() > 0 && m.texture->height() > 0;
+    gl.Uniform1f(u.textured, textured ? 1.0f : 0.0f);
     gl.BindTexture(GL_TEXTURE_2D, cache_->Get(m.texture));
     if (m.doubleSided) {
         gl.Disable(GL_CULL_FACE);

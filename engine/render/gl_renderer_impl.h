@@ -33,7 +33,7 @@ struct SpriteVertex {
 
 struct LitUniforms {
     GLint viewProjection, model, bones, color, toSun, sunColor, ambientSky, ambientGround, cameraPosition,
-        fog, unlit, texture, twoSided, shadowMatrix, shadowMap, shadowFilter, shadowNormalOffset;
+        fog, unlit, texture, textured, twoSided, shadowMatrix, shadowMap, shadowFilter, shadowNormalOffset;
 };
 
 struct DepthUniforms {
