@@ -134,6 +134,11 @@ class GlRenderer final : public Renderer {
     std::vector<Mat4> bones_;
     std::vector<Transparent> transparent_;
     std::vector<Opaque> opaque_;
+    struct Body {
+        float distance;
+        SkinnedMeshRenderer* renderer;
+    };
+    std::vector<Body> bodies_;
     std::vector<SpriteVertex> spriteVertices_;
     std::vector<uint32_t> spriteIndices_;
     std::vector<UiItem> uiItems_;
