@@ -347,6 +347,8 @@ const BuiltBody& BodyOf(Species species) {
         mesh.Changed();
         const Vec3 size = mesh.bounds().max - mesh.bounds().min;
         auto far = Share(pe::CoarseCopy(mesh, std::max({size.x, size.y, size.z}) / kFarCellsPerBody));
+        // Built face by face, the body repeats each corner for every face that meets there.
+        pe::MergeEqualVertices(mesh);
         slot = std::make_unique<BuiltBody>(BuiltBody{s.nodes(), Share(std::move(mesh)), std::move(far)});
     }
     return *slot;

@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -33,23 +34,15 @@ namespace {
 
 LitUniforms LitLocations(const Api& api, const Program& p) {
     auto u = [&](const char* n) { return p.Uniform(api, n); };
-    return LitUniforms{u("uViewProjection"),
-                       u("uModel"),
-                       u("uBones"),
-                       u("uColor"),
-                       u("uToSun"),
-                       u("uSunColor"),
-                       u("uAmbientSky"),
-                       u("uAmbientGround"),
-                       u("uCameraPosition"),
-                       u("uFog"),
-                       u("uUnlit"),
-                       u("uTexture"),
-                       u("uTwoSided"),
-                       u("uShadowMatrix"),
-                       u("uShadowMap"),
-                       u("uShadowFilter"),
-                       u("uShadowNormalOffset")};
+    return LitUniforms{u("uViewProjection"), u("uModel"),
+                       u("uBones"),          u("uColor"),
+                       u("uToSun"),          u("uSunColor"),
+                       u("uAmbientSky"),     u("uAmbientGround"),
+                       u("uCameraPosition"), u("uFog"),
+                       u("uUnlit"),          u("uTexture"),
+                       u("uTextured"),       u("uTwoSided"),
+                       u("uShadowMatrix"),   u("uShadowMap"),
+                       u("uShadowFilter"),   u("uShadowNormalOffset")};
 }
 
 DepthUniforms DepthLocations(const Api& api, const Program& p) {
@@ -289,6 +282,9 @@ void GlRenderer::ApplyMaterial(const Material& m, const LitUniforms& u) {
     gl.Uniform1f(u.twoSided, m.doubleSided ? 1.0f : 0.0f);
     const Color& f = settings.fogColor;
     gl.Uniform4f(u.fog, f.x, f.y, f.z, settings.fog ? FogDensity() * m.fogFactor : 0.0f);
+    // Most of the world is coloured by its vertices: those pixels skip the texture lookup.
+    const bool textured = m.texture && m.texture->width() > 0 && m.texture->height() > 0;
+    gl.Uniform1f(u.textured, textured ? 1.0f : 0.0f);
     gl.BindTexture(GL_TEXTURE_2D, cache_->Get(m.texture));
     if (m.doubleSided) {
         gl.Disable(GL_CULL_FACE);
@@ -380,10 +376,12 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
         return drawDistance > 0 && DistanceTo(bounds, v.position) > drawDistance;
     };
 
-    // Opaque geometry near to far, so the depth test spares the pixels behind: static batches and single
-    // renderers first, then skinned bodies.
+    // Opaque geometry near to far, so the depth test spares the pixels behind: static batches, single
+    // renderers and skinned bodies in one order (a herd in front of the undergrowth hides it before it is
+    // shaded).
     opaque_.clear();
     transparent_.clear();
+    bodies_.clear();
     for (const auto& b : batcher_.batches()) {
         if (!seen(b->layer) || beyond(b->bounds) || !frustum.Intersects(b->bounds)) {
             ++stats_.culledRenderers;
@@ -408,16 +406,6 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
     }
     std::sort(opaque_.begin(), opaque_.end(),
               [](const Opaque& a, const Opaque& b) { return a.distance < b.distance; });
-    UseLit(false, v);
-    const LitUniforms& litU = LitLocationsOf(false);
-    const LitUniforms& skinnedU = LitLocationsOf(true);
-    const Mat4 identity(1);
-    for (const Opaque& o : opaque_) {
-        SetMat4(gl, litU.model, o.object ? o.object->LocalToWorld() : identity);
-        ApplyMaterial(*o.material, litU);
-        DrawMesh(*o.meshRef);
-    }
-    bool skinnedBound = false;
     for (SkinnedMeshRenderer* r : skinnedRenderers_) {
         const Aabb bounds = r->worldBounds();
         if (!seen(r->object().layer) || beyond(bounds) || !frustum.Intersects(bounds)) {
@@ -425,19 +413,47 @@ void GlRenderer::DrawCamera(const Camera& camera, int width, int height) {
             continue;
         }
         ++stats_.visibleRenderers;
-        if (!skinnedBound) {
-            UseLit(true, v);
-            skinnedBound = true;
-        }
-        r->BoneMatrices(bones_);
-        const auto count =
-            static_cast<GLsizei>(std::min<std::size_t>(bones_.size(), SkinnedMeshRenderer::kMaxBones));
-        if (count > 0) gl.UniformMatrix4fv(skinnedU.bones, count, GL_FALSE, &bones_[0][0][0]);
-        ApplyMaterial(*r->material, skinnedU);
-        const bool far = r->farMesh && DistanceTo(bounds, v.position) > quality.detailDistanceMetres;
-        stats_.farBodies += far ? 1 : 0;
-        DrawMesh(far ? r->farMesh : r->mesh);
+        bodies_.push_back({DistanceTo(bounds, v.position), r});
     }
+    std::sort(bodies_.begin(), bodies_.end(),
+              [](const Body& a, const Body& b) { return a.distance < b.distance; });
+    // Each program keeps its uniforms: set both once, then switching between them is one call.
+    const LitUniforms& litU = LitLocationsOf(false);
+    const LitUniforms& skinnedU = LitLocationsOf(true);
+    if (!bodies_.empty()) UseLit(true, v);
+    UseLit(false, v);
+    bool skinnedBound = false;
+    std::size_t nextBody = 0;
+    auto drawBodiesTo = [&](float distance) {
+        for (; nextBody < bodies_.size() && bodies_[nextBody].distance <= distance; ++nextBody) {
+            const Body& body = bodies_[nextBody];
+            SkinnedMeshRenderer* r = body.renderer;
+            if (!skinnedBound) {
+                gl.UseProgram(LitProgram(true).id);
+                skinnedBound = true;
+            }
+            r->BoneMatrices(bones_);
+            const auto count =
+                static_cast<GLsizei>(std::min<std::size_t>(bones_.size(), SkinnedMeshRenderer::kMaxBones));
+            if (count > 0) gl.UniformMatrix4fv(skinnedU.bones, count, GL_FALSE, &bones_[0][0][0]);
+            ApplyMaterial(*r->material, skinnedU);
+            const bool far = r->farMesh && body.distance > quality.detailDistanceMetres;
+            stats_.farBodies += far ? 1 : 0;
+            DrawMesh(far ? r->farMesh : r->mesh);
+        }
+    };
+    const Mat4 identity(1);
+    for (const Opaque& o : opaque_) {
+        drawBodiesTo(o.distance);
+        if (skinnedBound) {
+            gl.UseProgram(LitProgram(false).id);
+            skinnedBound = false;
+        }
+        SetMat4(gl, litU.model, o.object ? o.object->LocalToWorld() : identity);
+        ApplyMaterial(*o.material, litU);
+        DrawMesh(*o.meshRef);
+    }
+    drawBodiesTo(std::numeric_limits<float>::infinity());
     if (drawSky) DrawSky(v);
 
     // Transparent meshes far to near, without writing depth, so nearer glass does not hide what is behind.

@@ -33,7 +33,7 @@ struct SpriteVertex {
 
 struct LitUniforms {
     GLint viewProjection, model, bones, color, toSun, sunColor, ambientSky, ambientGround, cameraPosition,
-        fog, unlit, texture, twoSided, shadowMatrix, shadowMap, shadowFilter, shadowNormalOffset;
+        fog, unlit, texture, textured, twoSided, shadowMatrix, shadowMap, shadowFilter, shadowNormalOffset;
 };
 
 struct DepthUniforms {
@@ -134,6 +134,11 @@ class GlRenderer final : public Renderer {
     std::vector<Mat4> bones_;
     std::vector<Transparent> transparent_;
     std::vector<Opaque> opaque_;
+    struct Body {
+        float distance;
+        SkinnedMeshRenderer* renderer;
+    };
+    std::vector<Body> bodies_;
     std::vector<SpriteVertex> spriteVertices_;
     std::vector<uint32_t> spriteIndices_;
     std::vector<UiItem> uiItems_;

@@ -82,6 +82,7 @@ in vec3 vLight;
 in vec2 vUv;
 in float vVisibility;
 uniform sampler2D uTexture;
+uniform float uTextured;  // 0: the material has no texture (white), and no lookup is paid for
 uniform vec4 uColor;
 uniform vec4 uFog;
 #ifdef SHADOWS
@@ -112,7 +113,9 @@ float Sunlit() {
 #endif
 out vec4 fragColor;
 void main() {
-    vec4 base = vColor * uColor * texture(uTexture, vUv);
+    vec4 base = vColor * uColor;
+    // A uniform's branch: the same way for every pixel of a draw, so the lookup's derivatives stay sound.
+    if (uTextured > 0.5) base *= texture(uTexture, vUv);
 #ifdef SHADOWS
     vec3 light = vLight + vSun * Sunlit();
 #else

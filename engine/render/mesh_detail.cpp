@@ -5,9 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 namespace pe {
 
@@ -86,6 +88,48 @@ Mesh CoarseCopy(const Mesh& mesh, float cellMetres) {
     out.vertices = std::move(keptVertices);
     out.Changed();
     return out;
+}
+
+namespace {
+
+// A vertex's bytes, compared whole: equal vertices are equal bit for bit (a -0 and a 0 stay apart, which
+// costs only a missed merge).
+struct VertexBits {
+    std::array<uint32_t, 10> words;
+    bool operator==(const VertexBits&) const = default;
+};
+static_assert(sizeof(Vertex) == sizeof(VertexBits::words));
+
+struct HashBits {
+    std::size_t operator()(const VertexBits& b) const {
+        uint64_t h = 1469598103934665603ull;
+        for (uint32_t w : b.words) h = (h ^ w) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+}  // namespace
+
+std::size_t MergeEqualVertices(Mesh& mesh) {
+    std::unordered_map<VertexBits, uint32_t, HashBits> kept;
+    kept.reserve(mesh.vertices.size());
+    std::vector<uint32_t> remap(mesh.vertices.size());
+    std::vector<Vertex> out;
+    out.reserve(mesh.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        VertexBits bits;
+        std::memcpy(bits.words.data(), &mesh.vertices[i], sizeof(Vertex));
+        auto [it, added] = kept.try_emplace(bits, static_cast<uint32_t>(out.size()));
+        if (added) out.push_back(mesh.vertices[i]);
+        remap[i] = it->second;
+    }
+    const std::size_t merged = mesh.vertices.size() - out.size();
+    if (merged == 0) return 0;
+    for (uint32_t& index : mesh.indices)
+        if (index < remap.size()) index = remap[index];
+    mesh.vertices = std::move(out);
+    mesh.Changed();
+    return merged;
 }
 
 }  // namespace pe

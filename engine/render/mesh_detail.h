@@ -11,4 +11,9 @@ namespace pe {
 // vertices it replaces, and their bone.
 Mesh CoarseCopy(const Mesh& mesh, float cellMetres);
 
+// Merges vertices that are equal in every field (position, normal, colour, uv and bone) into one, which
+// the triangles then share: the same picture, with each corner shaded once per draw where a mesh was
+// built face by face. Returns how many vertices went.
+std::size_t MergeEqualVertices(Mesh& mesh);
+
 }  // namespace pe

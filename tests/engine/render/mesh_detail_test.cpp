@@ -69,3 +69,36 @@ TEST(MeshDetail, ACoarseCopyKeepsShapeSidesBonesAndColoursWithAFractionOfTheTria
 }
 
 }  // namespace
+
+// Equal corners merge; a corner where two bones (or colours) meet stays one per side; every triangle keeps
+// the very vertices it had.
+TEST(MeshDetail, MergingEqualVerticesSharesCornersAndKeepsEveryTriangleAsItWas) {
+    // 4 x 3 whole-metre cells of two triangles with their own corners, the right half on bone 1.
+    pe::Mesh sheet;
+    for (int z = 0; z < 3; ++z)
+        for (int x = 0; x < 4; ++x) {
+            const Vec3 a(x, 0, z), b(x, 0, z + 1), c(x + 1, 0, z + 1), d(x + 1, 0, z);
+            const uint32_t bone = x < 2 ? 0 : 1;
+            for (const Vec3& p : {a, b, c, a, c, d}) {
+                sheet.indices.push_back(static_cast<uint32_t>(sheet.vertices.size()));
+                sheet.vertices.push_back({p, Vec3(0, 1, 0), 0xFFFFFFFFu, {0, 0}, bone});
+            }
+        }
+    sheet.Changed();
+    pe::Mesh merged = sheet;
+    const uint64_t version = merged.version();
+    constexpr std::size_t kCorners = 2 * 3 * 4;  // each half: 3 x 4 corners
+    EXPECT_EQ(pe::MergeEqualVertices(merged), sheet.vertices.size() - kCorners);
+    ASSERT_EQ(merged.vertices.size(), kCorners);
+    ASSERT_EQ(merged.indices.size(), sheet.indices.size());
+    EXPECT_NE(merged.version(), version);
+    for (std::size_t i = 0; i < sheet.indices.size(); ++i) {
+        const pe::Vertex &was = sheet.vertices[sheet.indices[i]], &is = merged.vertices[merged.indices[i]];
+        ASSERT_EQ(is.position, was.position) << "corner " << i;
+        ASSERT_EQ(is.bone, was.bone) << "corner " << i;
+    }
+    // Nothing left to merge: the mesh is untouched.
+    const uint64_t after = merged.version();
+    EXPECT_EQ(pe::MergeEqualVertices(merged), 0u);
+    EXPECT_EQ(merged.version(), after);
+}
