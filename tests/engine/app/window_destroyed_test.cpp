@@ -24,7 +24,23 @@ namespace {
 // parent's death signals it).
 class Xvfb {
   public:
+    // Servers started at the same moment (test runs side by side) can race for one display number, and the
+    // loser dies without reporting one; it is started again after a pause that differs per process.
     Xvfb() {
+        for (int attempt = 0; attempt < 8 && display_.empty(); ++attempt) {
+            if (attempt > 0)
+                usleep(20000 +
+                       (static_cast<unsigned>(getpid()) * 7919u + static_cast<unsigned>(attempt) * 104729u) %
+                           180000u);
+            Start();
+            if (!display_.empty() && !Answers()) Stop();
+        }
+    }
+    ~Xvfb() { Stop(); }
+    const std::string& display() const { return display_; }
+
+  private:
+    void Start() {
         int fds[2];
         if (pipe(fds) != 0) return;
         const std::string fd = std::to_string(fds[1]);
@@ -45,16 +61,29 @@ class Xvfb {
         close(fds[0]);
         std::string number = n > 0 ? std::string(buf) : std::string();
         while (!number.empty() && number.back() == '\n') number.pop_back();
-        if (!number.empty()) display_ = ":" + number;
+        if (!number.empty())
+            display_ = ":" + number;
+        else
+            Stop();
     }
-    ~Xvfb() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    const std::string& display() const { return display_; }
 
-  private:
+    // A server that reported its number can still have lost the race for it: it must take a client.
+    bool Answers() const {
+        Display* probe = XOpenDisplay(display_.c_str());
+        if (!probe) return false;
+        XCloseDisplay(probe);
+        return true;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = 0;
+        display_.clear();
+    }
+
     pid_t pid_ = 0;
     std::string display_;
 };
