@@ -68,8 +68,7 @@ PurchaseResult Purchase::Buy(const ShopItem& item, Currency currency) {
 }
 
 std::string Purchase::Describe(const PurchaseResult& result, Currency currency) {
-    const TextTable* text = TextTable::instance;
-    auto say = [text](const char* key) { return text ? text->GetString(key) : std::string(key); };
+    auto say = [](const char* key) { return TextTable::Text(key); };
     switch (result.outcome) {
         case PurchaseResult::Outcome::Bought:
         case PurchaseResult::Outcome::Busy:

@@ -19,6 +19,12 @@ class TextTable {
     // The text of `key` in the device language (the not-found text when the table lacks it).
     virtual std::string GetString(std::string_view key) const = 0;
 
+    // The text of `key` in this world's table; the key itself where the world has none (tools, tests).
+    static std::string Text(std::string_view key) {
+        const TextTable* table = instance;
+        return table ? table->GetString(key) : std::string(key);
+    }
+
   protected:
     ~TextTable() = default;
 };

@@ -80,8 +80,7 @@ void CustomMenuController::OnEscape() {
 void CustomMenuController::OnUpdate() {
     if (!backOnEscape) return;
     auto* input = world().Service<pe::Input>();
-    if (input && (input->GetKeyDown(pe::Key::Escape) || input->GetGamepadButtonDown(0, pe::GamepadButton::B)))
-        OnEscape();
+    if (input && input->GetButtonDown("Cancel")) OnEscape();
 }
 
 void ExitItem::OnCreate() {

@@ -21,8 +21,7 @@ void MenuBackToTitle::OnUpdate() {
     const NMenu::NMenuState m = menu ? menu->State() : NMenu::NMenuState::Normal;
     if (pe::Object* b = button.Get()) b->SetActive(m == NMenu::NMenuState::Normal && !leaving_);
     auto* input = world().Service<pe::Input>();
-    const bool back =
-        input && (input->GetKeyDown(pe::Key::Escape) || input->GetGamepadButtonDown(0, pe::GamepadButton::B));
+    const bool back = input && input->GetButtonDown("Cancel");
     if (!back || leaving_) return;
     if (m == NMenu::NMenuState::Normal)
         OnTitleButton_Click();

@@ -160,14 +160,12 @@ void UITemplateMenu::OnBackButton_Click() {
 
 void UITemplateMenu::Say(const std::string& key) {
     if (pe::Label* m = message.Get()) {
-        const TextTable* table = TextTable::instance;
-        m->text = key.empty() ? std::string() : table ? table->GetString(key) : key;
+        m->text = key.empty() ? std::string() : TextTable::Text(key);
         m->object().SetActive(!key.empty());
     }
 }
 
 void UITemplateMenu::OnUpdate() {
     auto* input = world().Service<pe::Input>();
-    if (input && (input->GetKeyDown(pe::Key::Escape) || input->GetGamepadButtonDown(0, pe::GamepadButton::B)))
-        OnBackButton_Click();
+    if (input && input->GetButtonDown("Cancel")) OnBackButton_Click();
 }

@@ -67,8 +67,7 @@ void VnTemplateMenuUI::ShowTutorialButton() {
 void VnTemplateMenuUI::OnUpdate() {
     ShowTutorialButton();
     auto* input = world().Service<pe::Input>();
-    const bool back =
-        input && (input->GetKeyDown(pe::Key::Escape) || input->GetGamepadButtonDown(0, pe::GamepadButton::B));
+    const bool back = input && input->GetButtonDown("Cancel");
     if (!back || leaving_) return;
     NMenu* menu = NMenu::Instance.Get();
     const NMenu::NMenuState m = menu ? menu->State() : NMenu::NMenuState::Normal;

@@ -68,8 +68,7 @@ void VnTemplateSelectionUI::SetState(SelectionState value) {
 
 void VnTemplateSelectionUI::Say(const std::string& key) {
     if (pe::Label* m = message.Get()) {
-        const TextTable* table = TextTable::instance;
-        m->text = key.empty() ? std::string() : table ? table->GetString(key) : key;
+        m->text = key.empty() ? std::string() : TextTable::Text(key);
         m->object().SetActive(!key.empty());
     }
 }

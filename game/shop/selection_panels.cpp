@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string Text(const char* key) {
-    const TextTable* table = TextTable::instance;
-    return table ? table->GetString(key) : std::string(key);
-}
+std::string Text(const char* key) { return TextTable::Text(key); }
 
 void Show(const pe::Ref<pe::Object>& o, bool shown) {
     if (pe::Object* object = o.Get()) object->SetActive(shown);

@@ -27,10 +27,7 @@ void PlaySound(const char* name) {
     if (Sounds* sounds = Sounds::Current.Get()) sounds->Play(name, 1);
 }
 
-std::string Localized(const std::string& key) {
-    const TextTable* table = TextTable::instance;
-    return table ? table->GetString(key) : key;
-}
+std::string Localized(const std::string& key) { return TextTable::Text(key); }
 
 template <typename T>
 const T* At(const std::vector<T>& list, int32_t index) {
